@@ -79,16 +79,25 @@ OptionSettings option_settings = make_at_start();
 
 void option_settings_free_texts(OptionSettings* settings) {
     char** owned[] = {
-        &settings->selection_name,     &settings->search_path,
-        &settings->stroked_font_map,   &settings->alt_messages_dir,
-        &settings->as_command,         &settings->as_out_dir,
-        &settings->as_out_type,        &settings->as_leaf_node_args,
-        &settings->as_top_level_args,  &settings->as_update_file,
-        &settings->as_top_level_name,  &settings->assembly_info_file,
-        &settings->material_mapping_file, &settings->attributes_file,
-        &settings->attr_file_include,  &settings->visibility_view_name,
+        &settings->selection_name,
+        &settings->search_path,
+        &settings->stroked_font_map,
+        &settings->alt_messages_dir,
+        &settings->as_command,
+        &settings->as_out_dir,
+        &settings->as_out_type,
+        &settings->as_leaf_node_args,
+        &settings->as_top_level_args,
+        &settings->as_update_file,
+        &settings->as_top_level_name,
+        &settings->assembly_info_file,
+        &settings->material_mapping_file,
+        &settings->attributes_file,
+        &settings->attr_file_include,
+        &settings->visibility_view_name,
     };
-    for (char** field : owned) free_text(field);
+    for (char** field : owned)
+        free_text(field);
 }
 
 void option_settings_apply_defaults(OptionSettings* settings) {

@@ -73,15 +73,20 @@ const RealField kRealFields[] = {
 
 TEST(OptionSettings, ValuesAtProgramStartLeaveOnlyScreenprintOpen) {
     const OptionSettings& s = option_settings_at_start;
-    for (const IntField& f : kIntFields) EXPECT_EQ(s.*f.field, f.at_start) << f.name;
-    for (const RealField& f : kRealFields) EXPECT_EQ(s.*f.field, f.at_start) << f.name;
-    for (const IntField& f : kIntFields) EXPECT_EQ(option_settings.*f.field, f.at_start) << f.name;
+    for (const IntField& f : kIntFields)
+        EXPECT_EQ(s.*f.field, f.at_start) << f.name;
+    for (const RealField& f : kRealFields)
+        EXPECT_EQ(s.*f.field, f.at_start) << f.name;
+    for (const IntField& f : kIntFields)
+        EXPECT_EQ(option_settings.*f.field, f.at_start) << f.name;
 }
 
 TEST(OptionSettings, DefaultsAsTheParserAppliesThem) {
     const OptionSettings& s = option_settings_defaults;
-    for (const IntField& f : kIntFields) EXPECT_EQ(s.*f.field, f.fallback) << f.name;
-    for (const RealField& f : kRealFields) EXPECT_EQ(s.*f.field, f.fallback) << f.name;
+    for (const IntField& f : kIntFields)
+        EXPECT_EQ(s.*f.field, f.fallback) << f.name;
+    for (const RealField& f : kRealFields)
+        EXPECT_EQ(s.*f.field, f.fallback) << f.name;
     EXPECT_EQ(s.entity_colour[0], -1);
     EXPECT_EQ(s.entity_colour[1], -1);
     EXPECT_EQ(s.entity_colour[2], -1);
@@ -106,7 +111,8 @@ TEST(OptionSettings, ApplyingDefaultsReleasesEarlierTexts) {
     EXPECT_EQ(s->visibility_view_name, nullptr);
     EXPECT_EQ(s->as_top_level_name, nullptr);
     EXPECT_EQ(s->env_file[0], '\0');
-    for (const IntField& f : kIntFields) EXPECT_EQ(s->*f.field, f.fallback) << f.name;
+    for (const IntField& f : kIntFields)
+        EXPECT_EQ(s->*f.field, f.fallback) << f.name;
     free(s);
 }
 

@@ -15,16 +15,20 @@ namespace {
 char* copy_text(const char* text) {
     size_t n = strlen(text) + 1;
     char* copy = static_cast<char*>(malloc(n));
-    if (copy) memcpy(copy, text, n);
+    if (copy)
+        memcpy(copy, text, n);
     return copy;
 }
 
 // Reads a decimal value the way atoi does, but clamps instead of overflowing.
 long long decimal_value(const char* text) {
-    if (!text) return 0;
+    if (!text)
+        return 0;
     long v = strtol(text, nullptr, 10);
-    if (v > INT_MAX) return INT_MAX;
-    if (v < INT_MIN) return INT_MIN;
+    if (v > INT_MAX)
+        return INT_MAX;
+    if (v < INT_MIN)
+        return INT_MIN;
     return v;
 }
 
@@ -39,7 +43,8 @@ char* join_items(const StrListNode* node, const char* separator, bool quoted) {
     size_t used = 0;
     size_t sep_len = separator ? strlen(separator) : 0;
     for (; node; node = node->next) {
-        if (!node->text) continue;
+        if (!node->text)
+            continue;
         size_t len = strlen(node->text);
         size_t extra = len + (quoted ? 2 : 0) + (result ? sep_len : 0);
         char* bigger = static_cast<char*>(realloc(result, used + extra + 1));
@@ -52,10 +57,12 @@ char* join_items(const StrListNode* node, const char* separator, bool quoted) {
             memcpy(out, separator, sep_len);
             out += sep_len;
         }
-        if (quoted) *out++ = '"';
+        if (quoted)
+            *out++ = '"';
         memcpy(out, node->text, len);
         out += len;
-        if (quoted) *out++ = '"';
+        if (quoted)
+            *out++ = '"';
         *out = '\0';
         used += extra;
         result = bigger;
@@ -65,21 +72,27 @@ char* join_items(const StrListNode* node, const char* separator, bool quoted) {
 
 }  // namespace
 
-StrListNode::~StrListNode() { free(text); }
+StrListNode::~StrListNode() {
+    free(text);
+}
 
 StrList::StrList() : count(0), first(nullptr), last(nullptr) {}
 
 StrList::StrList(const char* text) : StrList() {
-    if (!text) return;
+    if (!text)
+        return;
     const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
     while (*p) {
-        while (*p && (*p < 0x21 || *p > 0x7E)) p++;
+        while (*p && (*p < 0x21 || *p > 0x7E))
+            p++;
         const unsigned char* start = p;
-        while (*p >= 0x21 && *p <= 0x7E) p++;
+        while (*p >= 0x21 && *p <= 0x7E)
+            p++;
         if (p > start) {
             size_t len = static_cast<size_t>(p - start);
             char* word = static_cast<char*>(malloc(len + 1));
-            if (!word) continue;  // a word that cannot be stored is left out
+            if (!word)
+                continue;  // a word that cannot be stored is left out
             memcpy(word, start, len);
             word[len] = '\0';
             append(word);
@@ -98,9 +111,11 @@ StrList::~StrList() {
 }
 
 StrListNode* StrList::new_node(const char* text) {
-    if (!text) return nullptr;
+    if (!text)
+        return nullptr;
     StrListNode* node = new (std::nothrow) StrListNode;
-    if (!node) return nullptr;
+    if (!node)
+        return nullptr;
     node->text = copy_text(text);
     if (!node->text) {
         delete node;
@@ -111,7 +126,8 @@ StrListNode* StrList::new_node(const char* text) {
 
 int StrList::append(const char* text) {
     StrListNode* node = new_node(text);
-    if (!node) return 0;
+    if (!node)
+        return 0;
     if (last)
         last->next = node;
     else
@@ -123,18 +139,22 @@ int StrList::append(const char* text) {
 
 int StrList::prepend(const char* text) {
     StrListNode* node = new_node(text);
-    if (!node) return 0;
+    if (!node)
+        return 0;
     node->next = first;
     first = node;
-    if (!last) last = node;
+    if (!last)
+        last = node;
     count++;
     return 1;
 }
 
 StrListNode* StrList::node_at(uint32_t index) const {
-    if (index >= count) return nullptr;
+    if (index >= count)
+        return nullptr;
     StrListNode* node = first;
-    for (uint32_t i = 0; i < index && node; i++) node = node->next;
+    for (uint32_t i = 0; i < index && node; i++)
+        node = node->next;
     return node;
 }
 
@@ -145,36 +165,44 @@ const char* StrList::get(uint32_t index) const {
 
 int StrList::set(uint32_t index, const char* text) {
     StrListNode* node = node_at(index);
-    if (!node) return 0;
+    if (!node)
+        return 0;
     free(node->text);
     node->text = text ? copy_text(text) : nullptr;
     return 1;
 }
 
 int StrList::index_of(const char* text) const {
-    if (!text) return -1;
+    if (!text)
+        return -1;
     int index = 0;
     for (StrListNode* node = first; node; node = node->next, index++) {
-        if (node->text && strcmp(node->text, text) == 0) return index;
+        if (node->text && strcmp(node->text, text) == 0)
+            return index;
     }
     return -1;
 }
 
 int StrList::pop_front() {
-    if (!first) return 0;
+    if (!first)
+        return 0;
     StrListNode* node = first;
     first = node->next;
-    if (!first) last = nullptr;
+    if (!first)
+        last = nullptr;
     delete node;
     count--;
     return 1;
 }
 
 int StrList::pop_back() {
-    if (!first) return 0;
-    if (first == last) return pop_front();
+    if (!first)
+        return 0;
+    if (first == last)
+        return pop_front();
     StrListNode* before = first;
-    while (before->next != last) before = before->next;
+    while (before->next != last)
+        before = before->next;
     delete last;
     before->next = nullptr;
     last = before;
@@ -195,7 +223,9 @@ int StrList::reset() {
     return 0;
 }
 
-int StrList::item_count() const { return static_cast<int>(count); }
+int StrList::item_count() const {
+    return static_cast<int>(count);
+}
 
 void StrList::print() const {
     for (StrListNode* node = first; node; node = node->next) {
@@ -222,29 +252,35 @@ const char* StrList::join_quoted(const char* separator) {
 const char* StrList::join_quote_spaced(const char* separator) {
     free(strlist_join_spaced_buf);
     strlist_join_spaced_buf = nullptr;
-    if (!first) return nullptr;
+    if (!first)
+        return nullptr;
 
     size_t sep_len = separator ? strlen(separator) : 0;
     size_t size = 1;
     for (StrListNode* node = first; node; node = node->next) {
-        if (node->text) size += strlen(node->text) + sep_len + 2;
+        if (node->text)
+            size += strlen(node->text) + sep_len + 2;
     }
     char* result = static_cast<char*>(malloc(size));
-    if (!result) return nullptr;
+    if (!result)
+        return nullptr;
 
     size_t used = 0;
     for (StrListNode* node = first; node; node = node->next) {
-        if (!node->text) continue;
+        if (!node->text)
+            continue;
         if (node != first && sep_len) {
             memcpy(result + used, separator, sep_len);
             used += sep_len;
         }
         size_t len = strlen(node->text);
         bool quote = strchr(node->text, ' ') != nullptr;
-        if (quote) result[used++] = '"';
+        if (quote)
+            result[used++] = '"';
         memcpy(result + used, node->text, len);
         used += len;
-        if (quote) result[used++] = '"';
+        if (quote)
+            result[used++] = '"';
     }
     result[used] = '\0';
     strlist_join_spaced_buf = result;
@@ -252,7 +288,8 @@ const char* StrList::join_quote_spaced(const char* separator) {
 }
 
 void StrList::sort_text(int flag) {
-    if (count < 2) return;
+    if (count < 2)
+        return;
     for (StrListNode* a = first; a; a = a->next) {
         for (StrListNode* b = a->next; b; b = b->next) {
             int cmp = compare_text(a->text, b->text);
@@ -267,7 +304,8 @@ void StrList::sort_text(int flag) {
 }
 
 void StrList::sort_numeric(int flag) {
-    if (count < 2) return;
+    if (count < 2)
+        return;
     for (StrListNode* a = first; a; a = a->next) {
         for (StrListNode* b = a->next; b; b = b->next) {
             long long va = decimal_value(a->text);

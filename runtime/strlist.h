@@ -28,7 +28,7 @@ struct StrListNode {
 };
 
 class StrList {
-public:
+  public:
     uint32_t count;
     StrListNode* first;
     StrListNode* last;
@@ -76,7 +76,7 @@ public:
     // flag zero: ascending by decimal value; non-zero: descending.
     void sort_numeric(int flag);
 
-private:
+  private:
     StrListNode* node_at(uint32_t index) const;
     StrListNode* new_node(const char* text);
 };

@@ -122,7 +122,10 @@ TEST(StrList, ConstructorSplitsOnBytesOutsideVisibleAscii) {
         {"", {}},
         {"   \t \r\n ", {}},
         {"  a\tbb\r\nccc  d", {"a", "bb", "ccc", "d"}},
-        {"ab\x80" "cd \x7f" "e\xff", {"ab", "cd", "e"}},
+        {"ab\x80"
+         "cd \x7f"
+         "e\xff",
+         {"ab", "cd", "e"}},
         {"x\x01y", {"x", "y"}},
         {"!~", {"!~"}},
     };

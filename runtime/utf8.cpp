@@ -4,7 +4,8 @@
 #include <cstring>
 
 int is_valid_utf8(const char* text) {
-    if (!text) return 1;
+    if (!text)
+        return 1;
     const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
     while (*p) {
         unsigned char lead = *p++;
@@ -22,17 +23,20 @@ int is_valid_utf8(const char* text) {
         // The terminator is no continuation byte, so a short character stops
         // here before anything past the end is read.
         for (int i = 0; i < follow; i++, p++) {
-            if (*p < 0x80 || *p > 0xBF) return 0;
+            if (*p < 0x80 || *p > 0xBF)
+                return 0;
         }
     }
     return 1;
 }
 
 char* latin1_to_utf8(const char* text) {
-    if (!text) return nullptr;
+    if (!text)
+        return nullptr;
     size_t len = strlen(text);
     char* out = static_cast<char*>(malloc(2 * len + 1));
-    if (!out) return nullptr;
+    if (!out)
+        return nullptr;
     char* o = out;
     for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; p++) {
         if (*p < 0x80) {
@@ -46,6 +50,10 @@ char* latin1_to_utf8(const char* text) {
     return out;
 }
 
-int isValidUTF8(const char* text) { return is_valid_utf8(text); }
+int isValidUTF8(const char* text) {
+    return is_valid_utf8(text);
+}
 
-char* latin1ToUTF8(const char* text) { return latin1_to_utf8(text); }
+char* latin1ToUTF8(const char* text) {
+    return latin1_to_utf8(text);
+}

@@ -24,14 +24,20 @@ TEST(Utf8, ValidityFollowsByteStructureOnly) {
         {"", 1},
         {"plain ascii \x7f", 1},
         {"\xc3\xa9", 1},
-        {"caf\xc3", 0},              // cut short by the end of the text
-        {"\x80" "abc", 0},           // continuation byte where a character starts
-        {"\xc0\x80", 1},             // overlong forms are not rejected
-        {"\xf8\x80\x80\x80", 1},     // nor lead bytes past 0xF4
+        {"caf\xc3", 0},  // cut short by the end of the text
+        {"\x80"
+         "abc",
+         0},                      // continuation byte where a character starts
+        {"\xc0\x80", 1},          // overlong forms are not rejected
+        {"\xf8\x80\x80\x80", 1},  // nor lead bytes past 0xF4
         {"\xe2\x82\xac", 1},
-        {"\xe2\x82" "a", 0},
+        {"\xe2\x82"
+         "a",
+         0},
         {"\xf0\x9f\x98", 0},
-        {"a\xe9" "b", 0},            // Latin-1 é between letters
+        {"a\xe9"
+         "b",
+         0},  // Latin-1 é between letters
         {"\xc3\xa9\xbf", 0},
     };
     for (const Case& c : cases) {
@@ -49,14 +55,19 @@ TEST(Utf8, Latin1BytesBecomeTwoByteForms) {
     EXPECT_EQ(convert("a\x7f z"), "a\x7f z");
     EXPECT_EQ(convert(""), "");
     EXPECT_EQ(convert(nullptr), "<none>");
-    EXPECT_EQ(convert("a\xe9" "b", latin1ToUTF8), "a\xc3\xa9" "b");
+    EXPECT_EQ(convert("a\xe9"
+                      "b",
+                      latin1ToUTF8),
+              "a\xc3\xa9"
+              "b");
     // Already UTF-8 text is converted again: the input is always Latin-1.
     EXPECT_EQ(convert("\xc3\xa9"), "\xc3\x83\xc2\xa9");
 }
 
 TEST(Utf8, EveryLatin1TextConvertsToValidUtf8) {
     std::string all;
-    for (int b = 1; b < 256; b++) all += static_cast<char>(b);
+    for (int b = 1; b < 256; b++)
+        all += static_cast<char>(b);
     EXPECT_EQ(is_valid_utf8(all.c_str()), 0);
     std::string utf8 = convert(all.c_str());
     EXPECT_EQ(utf8.size(), 127u + 2 * 128u);
