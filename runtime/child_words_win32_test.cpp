@@ -99,7 +99,7 @@ TEST_F(ChildWordsLive, RefusedPayloadsStartNothing) {
     std::string script = write_script(1);
     const std::string payloads[] = {
         "x\"&echo INJECTED>file&\"",
-        "%CMDCMDLINE:~-1%&echo INJECTED>file",
+        "%CMDCMDLINE:~-1%&echo INJECTED",
         "%TEMP%",
         "one\n&echo INJECTED>file",
     };
@@ -111,13 +111,14 @@ TEST_F(ChildWordsLive, RefusedPayloadsStartNothing) {
     }
     EXPECT_FALSE(file_exists(scratch_.file("args.txt")));
     EXPECT_FALSE(file_exists(scratch_.file("file")));
-    EXPECT_EQ(log(), eol("Error: Child argument refused [x\"&echo INJECTED>file&\"] - it holds a "
-                         "double quote\n"
-                         "Error: Child argument refused [%CMDCMDLINE:~-1%&echo INJECTED>file] - it "
-                         "holds a percent sign\n"
-                         "Error: Child argument refused [%TEMP%] - it holds a percent sign\n"
-                         "Error: Child argument refused [one\\x0A&echo INJECTED>file] - it "
-                         "holds a control character\n"));
+    EXPECT_EQ(log(),
+              eol("Error: Child argument refused [x\"&echo INJECTED>file&\"] - it holds a "
+                  "double quote\n"
+                  "Error: Child argument refused [%CMDCMDLINE:~-1%&echo INJECTED] - it holds "
+                  "a percent sign\n"
+                  "Error: Child argument refused [%TEMP%] - it holds a percent sign\n"
+                  "Error: Child argument refused [one\\x0A&echo INJECTED>file] - it "
+                  "holds a control character\n"));
 }
 
 TEST_F(ChildWordsLive, ProgramWordsArriveUnchangedAndTrailingBackslashIsRefused) {
