@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 root=$(pwd)
 
 packages=(cmake ninja-build clang libclang-rt-14-dev g++-mingw-w64-x86-64-posix
-          wine wine64 googletest)
+          wine wine64 googletest libxml2-utils)
 
 install_missing() {
     local missing=()
