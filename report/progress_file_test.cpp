@@ -14,7 +14,7 @@
 #include "options/option_settings.h"
 #include "report/printers.h"
 #include "report/report_state.h"
-#include "report/report_testing.h"
+#include "tests/test_support.h"
 
 namespace {
 
@@ -201,7 +201,7 @@ TEST_F(ProgressFile, AppendsWithoutProlog) {
     EXPECT_EQ(open(path, &printed), -1);
     EXPECT_EQ(progress_fp, nullptr);
     EXPECT_EQ(printed, eol("Failed To Append Progress File [" + path + "] (dosnt exists)\n"));
-    EXPECT_FALSE(file_exists(path));
+    EXPECT_FALSE(path_exists(path));
 
     FILE* earlier = fopen(path.c_str(), "w");
     fputs("<qv_progress>\n", earlier);

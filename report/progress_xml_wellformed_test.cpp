@@ -13,7 +13,7 @@
 #include "report/printers.h"
 #include "report/progress_file.h"
 #include "report/report_state.h"
-#include "report/report_testing.h"
+#include "tests/test_support.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "report/report_state.h"
-#include "report/report_testing.h"
+#include "tests/test_support.h"
 
 namespace {
 

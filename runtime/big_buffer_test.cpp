@@ -6,12 +6,10 @@
 #include <type_traits>
 #include <vector>
 
-#include "runtime/runtime_test_util.h"
+#include "tests/test_support.h"
 
 namespace {
 
-using test_util::eol;
-using test_util::StdoutCapture;
 
 static_assert(!std::is_copy_constructible<Generic_Char_Big_Buffer>::value, "no copies");
 static_assert(!std::is_copy_assignable<Generic_Char_Big_Buffer>::value, "no copies");

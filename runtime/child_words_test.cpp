@@ -6,7 +6,7 @@
 
 #include "options/option_settings.h"
 #include "report/report_state.h"
-#include "report/report_testing.h"
+#include "tests/test_support.h"
 #include "runtime/strlist.h"
 
 namespace {

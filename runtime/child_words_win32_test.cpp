@@ -12,7 +12,7 @@
 
 #include "options/option_settings.h"
 #include "report/report_state.h"
-#include "report/report_testing.h"
+#include "tests/test_support.h"
 #include "runtime/run_command_win32.h"
 #include "runtime/strlist.h"
 
@@ -109,8 +109,8 @@ TEST_F(ChildWordsLive, RefusedPayloadsStartNothing) {
         checked_run(script, {payload}, 1, &passed);
         EXPECT_EQ(passed, 0);
     }
-    EXPECT_FALSE(file_exists(scratch_.file("args.txt")));
-    EXPECT_FALSE(file_exists(scratch_.file("file")));
+    EXPECT_FALSE(path_exists(scratch_.file("args.txt")));
+    EXPECT_FALSE(path_exists(scratch_.file("file")));
     EXPECT_EQ(log(),
               eol("Error: Child argument refused [x\"&echo INJECTED>file&\"] - it holds a "
                   "double quote\n"
@@ -133,7 +133,7 @@ TEST_F(ChildWordsLive, ProgramWordsArriveUnchangedAndTrailingBackslashIsRefused)
     std::string args2 = scratch_.file("exe_args2.txt");
     checked_run(child_program(), {"args", args2, "C:\\out\\", "next"}, 0, &passed);
     EXPECT_EQ(passed, 0);
-    EXPECT_FALSE(file_exists(args2));
+    EXPECT_FALSE(path_exists(args2));
 }
 
 }  // namespace

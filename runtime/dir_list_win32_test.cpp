@@ -6,13 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "runtime/runtime_test_util.h"
+#include "tests/test_support.h"
 #include "runtime/text.h"
 
 namespace {
 
-using test_util::ScratchDir;
-using test_util::StdoutCapture;
 
 std::vector<std::string> items(const StrList& list, uint32_t from = 0) {
     std::vector<std::string> out;
@@ -27,7 +25,7 @@ std::vector<std::string> sorted(std::vector<std::string> v) {
 }
 
 TEST(DirList, AppendsEveryEntryBehindWhatTheListHolds) {
-    ScratchDir dir;
+    ScratchFolder dir;
     dir.write("b.txt", "x");
     dir.write("a.stp", "");
     dir.mkdir("sub");
@@ -42,7 +40,7 @@ TEST(DirList, AppendsEveryEntryBehindWhatTheListHolds) {
 }
 
 TEST(DirList, EmptyDirectoryGivesDotAndDotDot) {
-    ScratchDir dir;
+    ScratchFolder dir;
     StrList list;
     list.append("x");
     EXPECT_EQ(dir_list(dir.path().c_str(), list), 1);
@@ -50,7 +48,7 @@ TEST(DirList, EmptyDirectoryGivesDotAndDotDot) {
 }
 
 TEST(DirList, TrailingSeparatorsAndDriveRoots) {
-    ScratchDir dir;
+    ScratchFolder dir;
     dir.write("f", "x");
     for (const std::string& path : {dir.path() + "\\", dir.path() + "/"}) {
         SCOPED_TRACE(path);
@@ -67,8 +65,8 @@ TEST(DirList, TrailingSeparatorsAndDriveRoots) {
 }
 
 TEST(DirList, FailurePrintsTheDirectoryUnchanged) {
-    ScratchDir dir;
-    std::string missing = dir.at("missing%s\\");
+    ScratchFolder dir;
+    std::string missing = dir.file("missing%s\\");
     StrList list;
     list.append("kept");
     StdoutCapture out;
@@ -96,7 +94,7 @@ class DirSize : public ::testing::Test {
         dir_.mkdir("sub.stp\\deeper");
         dir_.write("sub.stp\\deeper\\deep.stp", std::string(3000, 'x'));
     }
-    ScratchDir dir_;
+    ScratchFolder dir_;
 };
 
 TEST_F(DirSize, ThousandsPerFileAndTheRecursionFlag) {
@@ -115,8 +113,8 @@ TEST_F(DirSize, EndingInExactCaseAndNeverOnFolders) {
 
 TEST_F(DirSize, NoDirectoryGivesZero) {
     StdoutCapture out;
-    EXPECT_EQ(dir_size_kb(dir_.at("a999").c_str(), nullptr, 1), 0);
-    EXPECT_EQ(dir_size_kb(dir_.at("missing").c_str(), nullptr, 1), 0);
+    EXPECT_EQ(dir_size_kb(dir_.file("a999").c_str(), nullptr, 1), 0);
+    EXPECT_EQ(dir_size_kb(dir_.file("missing").c_str(), nullptr, 1), 0);
     EXPECT_EQ(dir_size_kb(nullptr, nullptr, 1), 0);
     EXPECT_EQ(out.finish(), "");  // no listing was tried
 }

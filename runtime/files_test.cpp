@@ -15,13 +15,10 @@
 #include <utime.h>
 #endif
 
-#include "runtime/runtime_test_util.h"
+#include "tests/test_support.h"
 
 namespace {
 
-using test_util::eol;
-using test_util::read_bytes;
-using test_util::ScratchDir;
 
 std::vector<std::string> items(const Generic_Char_Big_Buffer& t) {
     std::vector<std::string> out;
@@ -61,19 +58,19 @@ class CwdGuard {
 };
 
 TEST(Files, FileExistsOnlyForReadableFiles) {
-    ScratchDir dir;
+    ScratchFolder dir;
     std::string file = dir.write("a.txt", "x");
     std::string empty = dir.write("empty.txt", "");
     EXPECT_EQ(file_exists(file.c_str()), 1);
     EXPECT_EQ(file_exists(empty.c_str()), 1);
     EXPECT_EQ(file_exists(dir.path().c_str()), 0);  // also where fopen opens a directory
-    EXPECT_EQ(file_exists(dir.at("missing").c_str()), 0);
+    EXPECT_EQ(file_exists(dir.file("missing").c_str()), 0);
     EXPECT_EQ(file_exists(nullptr), 0);
 }
 
 #ifndef _WIN32
 TEST(Files, FileExistsIsZeroWithoutReadPermission) {
-    ScratchDir dir;
+    ScratchFolder dir;
     std::string file = dir.write("locked.txt", "x");
     chmod(file.c_str(), 0);
     FILE* probe = fopen(file.c_str(), "r");
@@ -88,7 +85,7 @@ TEST(Files, FileExistsIsZeroWithoutReadPermission) {
 // Some systems open a directory for reading and give it a size; here a
 // directory is never read as a file.
 TEST(Files, ADirectoryIsNoFile) {
-    ScratchDir dir;
+    ScratchFolder dir;
     const char* d = dir.path().c_str();
     EXPECT_EQ(file_exists(d), 0);
     EXPECT_EQ(file_size(d), 0);
@@ -102,33 +99,33 @@ TEST(Files, ADirectoryIsNoFile) {
 }
 
 TEST(Files, AppendTextAddsNoLineEnd) {
-    ScratchDir dir;
-    std::string file = dir.at("log.txt");
+    ScratchFolder dir;
+    std::string file = dir.file("log.txt");
     EXPECT_EQ(file_append_text(file.c_str(), "one\n"), 1);
     EXPECT_EQ(file_append_text(file.c_str(), "two"), 1);
     EXPECT_EQ(file_append_text(file.c_str(), "%s%n"), 1);  // written as is
-    EXPECT_EQ(read_bytes(file), eol("one\ntwo%s%n"));
+    EXPECT_EQ(read_binary(file), eol("one\ntwo%s%n"));
     EXPECT_EQ(file_append_text(file.c_str(), nullptr), 0);
     EXPECT_EQ(file_append_text(nullptr, "x"), 0);
-    EXPECT_EQ(file_append_text(dir.at("no_such_dir/x.txt").c_str(), "x"), 0);
+    EXPECT_EQ(file_append_text(dir.file("no_such_dir/x.txt").c_str(), "x"), 0);
 }
 
 TEST(Files, MakeDirMakesOneLevel) {
-    ScratchDir dir;
-    std::string sub = dir.at("sub");
+    ScratchFolder dir;
+    std::string sub = dir.file("sub");
     EXPECT_NE(make_dir(sub.c_str()), 0);
     EXPECT_NE(is_directory(sub.c_str()), 0);
     EXPECT_EQ(make_dir(sub.c_str()), 0);  // already there
     EXPECT_NE(is_directory(sub.c_str()), 0);
-    EXPECT_EQ(make_dir(dir.at("missing/child").c_str()), 0);
-    EXPECT_EQ(is_directory(dir.at("missing").c_str()), 0);
+    EXPECT_EQ(make_dir(dir.file("missing/child").c_str()), 0);
+    EXPECT_EQ(is_directory(dir.file("missing").c_str()), 0);
     EXPECT_EQ(make_dir(nullptr), 0);
     std::string file = dir.write("file", "x");
     EXPECT_EQ(make_dir(file.c_str()), 0);
 }
 
 TEST(Files, IsDirectoryIgnoresTrailingSeparators) {
-    ScratchDir dir;
+    ScratchFolder dir;
     std::string file = dir.write("f.txt", "x");
     const std::string& d = dir.path();
     for (const std::string& path : {d, d + "\\", d + "\\\\", d + "/", d + "//", d + "\\/"}) {
@@ -136,7 +133,7 @@ TEST(Files, IsDirectoryIgnoresTrailingSeparators) {
         EXPECT_NE(is_directory(path.c_str()), 0);
     }
     EXPECT_EQ(is_directory(file.c_str()), 0);
-    EXPECT_EQ(is_directory(dir.at("missing").c_str()), 0);
+    EXPECT_EQ(is_directory(dir.file("missing").c_str()), 0);
     EXPECT_EQ(is_directory(""), 0);
     EXPECT_EQ(is_directory(nullptr), 0);
 }
@@ -164,7 +161,7 @@ TEST(Files, GetCwdStringEndsInABackslash) {
 #ifndef _WIN32
 // The current directory is read whole, however long.
 TEST(Files, GetCwdStringOfALongDirectory) {
-    ScratchDir dir;
+    ScratchFolder dir;
     std::string deep = dir.path();
     const std::string level(100, 'd');
     while (deep.size() < 1500) {
@@ -182,7 +179,7 @@ TEST(Files, GetCwdStringOfALongDirectory) {
 #endif
 
 TEST(Files, SizesInThousandsRoundDown) {
-    ScratchDir dir;
+    ScratchFolder dir;
     struct Case {
         int bytes;
         int kb;
@@ -195,14 +192,14 @@ TEST(Files, SizesInThousandsRoundDown) {
         EXPECT_EQ(file_size(file.c_str()), c.bytes);
         EXPECT_EQ(file_size_kb(file.c_str()), c.kb);
     }
-    EXPECT_EQ(file_size(dir.at("missing").c_str()), 0);
-    EXPECT_EQ(file_size_kb(dir.at("missing").c_str()), 0);
+    EXPECT_EQ(file_size(dir.file("missing").c_str()), 0);
+    EXPECT_EQ(file_size_kb(dir.file("missing").c_str()), 0);
     EXPECT_EQ(file_size(nullptr), 0);
     EXPECT_EQ(file_size_kb(nullptr), 0);
 }
 
 TEST(Files, LinePieces) {
-    ScratchDir dir;
+    ScratchFolder dir;
     struct Case {
         const char* name;
         std::string bytes;
@@ -232,7 +229,7 @@ TEST(Files, LinePieces) {
 }
 
 TEST(Files, ReadLinesMax) {
-    ScratchDir dir;
+    ScratchFolder dir;
     std::string file = dir.write("three", "1\n2\n3\n");
     Generic_Char_Big_Buffer table;
     struct Case {
@@ -250,9 +247,9 @@ TEST(Files, ReadLinesMax) {
 }
 
 TEST(Files, LineReadersClearTheTableEvenWhenNothingIsRead) {
-    ScratchDir dir;
+    ScratchFolder dir;
     std::string empty = dir.write("empty", "");
-    const std::string paths[] = {empty, dir.at("missing"), dir.path()};
+    const std::string paths[] = {empty, dir.file("missing"), dir.path()};
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);
         Generic_Char_Big_Buffer table;
@@ -268,26 +265,26 @@ TEST(Files, LineReadersClearTheTableEvenWhenNothingIsRead) {
     EXPECT_EQ(file_read_lines(nullptr, table), 0);
     EXPECT_EQ(table.item_count(), 0u);
     EXPECT_EQ(file_count_lines(empty.c_str()), 0);
-    EXPECT_EQ(file_count_lines(dir.at("missing").c_str()), 0);
+    EXPECT_EQ(file_count_lines(dir.file("missing").c_str()), 0);
     EXPECT_EQ(file_count_lines(nullptr), 0);
 }
 
 TEST(Files, ReadTextSmallFilesInTextMode) {
-    ScratchDir dir;
+    ScratchFolder dir;
     std::string file = dir.write("small", "a\r\nb\r\nno end");
     EXPECT_EQ(take(file_read_text(file.c_str())), "a\nb\nno end");
     std::string long_line = std::string(5000, 'x') + "\n" + std::string(10, 'y');
     file = dir.write("long", long_line);
     EXPECT_EQ(take(file_read_text(file.c_str())), long_line);
     EXPECT_EQ(take(file_read_text(dir.write("empty", "").c_str())), "<none>");
-    EXPECT_EQ(take(file_read_text(dir.at("missing").c_str())), "<none>");
+    EXPECT_EQ(take(file_read_text(dir.file("missing").c_str())), "<none>");
     EXPECT_EQ(take(file_read_text(nullptr)), "<none>");
 }
 
 // 100000 bytes are read in text mode, 100001 in binary mode with line ends
 // as stored.
 TEST(Files, ReadTextModeChangesAbove100000Bytes) {
-    ScratchDir dir;
+    ScratchFolder dir;
     std::string lines;
     for (int i = 0; i < 10000; i++)
         lines += "12345678\r\n";
@@ -304,7 +301,7 @@ TEST(Files, ReadTextModeChangesAbove100000Bytes) {
 }
 
 TEST(Files, ReadBytesExactly) {
-    ScratchDir dir;
+    ScratchFolder dir;
     const std::string bytes("a\r\n\0b\x1a\xff", 7);
     std::string file = dir.write("bin", bytes);
     char* block = file_read_bytes(file.c_str());
@@ -316,12 +313,12 @@ TEST(Files, ReadBytesExactly) {
     EXPECT_NE(empty, nullptr);  // a block of zero bytes, not none
     free(empty);
 
-    EXPECT_EQ(file_read_bytes(dir.at("missing").c_str()), nullptr);
+    EXPECT_EQ(file_read_bytes(dir.file("missing").c_str()), nullptr);
     EXPECT_EQ(file_read_bytes(nullptr), nullptr);
 }
 
 TEST(Files, ModificationTimeAndAge) {
-    ScratchDir dir;
+    ScratchFolder dir;
     std::string file = dir.write("t", "x");
     ASSERT_TRUE(set_mtime(file, 1000000000));  // 2001-09-09 01:46:40 UTC
     EXPECT_EQ(file_mtime(file.c_str()), 1000000000);
@@ -332,8 +329,8 @@ TEST(Files, ModificationTimeAndAge) {
     EXPECT_NEAR(file_mtime(fresh.c_str()), static_cast<long long>(time(nullptr)), 5);
     EXPECT_NEAR(file_age_seconds(fresh.c_str()), 0, 5);
 
-    EXPECT_EQ(file_mtime(dir.at("missing").c_str()), 0);
-    EXPECT_EQ(file_age_seconds(dir.at("missing").c_str()), -1);
+    EXPECT_EQ(file_mtime(dir.file("missing").c_str()), 0);
+    EXPECT_EQ(file_age_seconds(dir.file("missing").c_str()), -1);
     EXPECT_EQ(file_mtime(nullptr), 0);
     EXPECT_EQ(file_age_seconds(nullptr), -1);
 }

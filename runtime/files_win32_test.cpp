@@ -9,11 +9,10 @@
 #include <string>
 
 #include "runtime/files.h"
-#include "runtime/runtime_test_util.h"
+#include "tests/test_support.h"
 
 namespace {
 
-using test_util::ScratchDir;
 
 std::string take(char* text) {
     std::string s = text ? text : "<none>";
@@ -51,7 +50,7 @@ TEST(FilesWin32, DriveRootsAreDirectories) {
 }
 
 TEST(FilesWin32, FolderWithTrailingBackslashes) {
-    ScratchDir dir;
+    ScratchFolder dir;
     std::string d = dir.path();
     ASSERT_NE(d.find('\\'), std::string::npos);
     EXPECT_EQ(is_directory((d + "\\").c_str()), is_directory(d.c_str()));
@@ -72,7 +71,7 @@ TEST(FilesWin32, CwdAtADriveRootGetsOneMoreBackslash) {
 }
 
 TEST(FilesWin32, AFileThatCannotBeOpened) {
-    ScratchDir dir;
+    ScratchFolder dir;
     std::string file = dir.write("busy.txt", "line one\r\nline two\r\n");
     ExclusiveOpen hold(file);
     ASSERT_TRUE(hold.ok());
@@ -95,10 +94,10 @@ TEST(FilesWin32, AFileThatCannotBeOpened) {
 }
 
 TEST(FilesWin32, TextModeWritesCrLf) {
-    ScratchDir dir;
-    std::string file = dir.at("log.txt");
+    ScratchFolder dir;
+    std::string file = dir.file("log.txt");
     ASSERT_EQ(file_append_text(file.c_str(), "a\nb\n"), 1);
-    EXPECT_EQ(test_util::read_bytes(file), "a\r\nb\r\n");
+    EXPECT_EQ(read_binary(file), "a\r\nb\r\n");
     // Read back line-wise, the CR LF pairs arrive as "\n".
     EXPECT_EQ(take(file_read_text(file.c_str())), "a\nb\n");
 }

@@ -8,7 +8,7 @@
 
 #include "options/option_settings.h"
 #include "report/report_state.h"
-#include "report/report_testing.h"
+#include "tests/test_support.h"
 #include "runtime/strlist.h"
 
 namespace {
@@ -122,10 +122,10 @@ TEST_F(Runner, NoCommandLineFailsToStart) {
 TEST_F(Runner, NoWaitReturnsOneWhileTheChildRunsOn) {
     std::string marker = scratch_.file("done.txt");
     EXPECT_EQ(run_command(child_line("touch 700 \"" + marker + "\"").c_str(), 0, 1), 1u);
-    EXPECT_FALSE(file_exists(marker));
-    for (int i = 0; i < 100 && !file_exists(marker); i++)
+    EXPECT_FALSE(path_exists(marker));
+    for (int i = 0; i < 100 && !path_exists(marker); i++)
         Sleep(50);
-    EXPECT_TRUE(file_exists(marker));
+    EXPECT_TRUE(path_exists(marker));
     EXPECT_EQ(log(), "");
 }
 
@@ -313,9 +313,9 @@ TEST_F(Captured, NoWaitMakesNoPipe) {
     std::string line = child_line("touch 0 \"" + marker + "\"");
     EXPECT_EQ(run_command_captured(line.c_str(), 0, 1, nullptr), 1u);
     EXPECT_EQ(GetStdHandle(STD_OUTPUT_HANDLE), before);
-    for (int i = 0; i < 100 && !file_exists(marker); i++)
+    for (int i = 0; i < 100 && !path_exists(marker); i++)
         Sleep(50);
-    EXPECT_TRUE(file_exists(marker));
+    EXPECT_TRUE(path_exists(marker));
 }
 
 }  // namespace

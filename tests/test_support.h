@@ -1,0 +1,188 @@
+// Support shared by the test programs (never linked into the converters):
+// the platform's line end, files read and written byte for byte, a scratch
+// folder removed afterwards, a capture of standard output, and resetting the
+// process-wide state to its values at program start.
+#ifndef BRIDGES_TESTS_TEST_SUPPORT_H
+#define BRIDGES_TESTS_TEST_SUPPORT_H
+
+#include <fcntl.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <system_error>
+
+#ifdef _WIN32
+#include <io.h>
+#include <process.h>
+#else
+#include <unistd.h>
+#endif
+
+#include "options/option_settings.h"
+#include "report/report_state.h"
+
+#ifdef _WIN32
+constexpr char kSep = '\\';
+// The line end that text-mode files and the console get.
+constexpr const char* kEol = "\r\n";
+inline int current_pid() { return _getpid(); }
+#else
+constexpr char kSep = '/';
+constexpr const char* kEol = "\n";
+inline int current_pid() { return static_cast<int>(getpid()); }
+#endif
+
+// Replaces each "\n" of text by the platform's line end.
+inline std::string eol(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\n')
+            out += kEol;
+        else
+            out += c;
+    }
+    return out;
+}
+
+// A path under the temporary folder that no other call of this process gives.
+inline std::string unique_temp_path(const char* stem) {
+    static int serial = 0;
+    std::filesystem::path dir = std::filesystem::temp_directory_path();
+    std::string name =
+        std::string(stem) + "_" + std::to_string(current_pid()) + "_" + std::to_string(++serial);
+    return (dir / name).string();
+}
+
+inline void write_binary(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+inline std::string read_binary(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline bool path_exists(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::exists(path, ec);
+}
+
+// A fresh folder under the temporary folder, removed with its contents when
+// the object goes.
+class ScratchFolder {
+public:
+    ScratchFolder() : path_(unique_temp_path("bridges_test")) {
+        std::filesystem::create_directories(path_);
+    }
+    ~ScratchFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::string& path() const { return path_; }
+    // The folder, the platform's separator and name.
+    std::string file(const std::string& name) const { return path_ + kSep + name; }
+    std::string write(const std::string& name, const std::string& bytes) const {
+        std::string p = file(name);
+        write_binary(p, bytes);
+        return p;
+    }
+    std::string mkdir(const std::string& name) const {
+        std::string p = file(name);
+        std::filesystem::create_directories(p);
+        return p;
+    }
+
+private:
+    std::string path_;
+};
+
+// Sends standard output (the C stream and, on Windows, the process's
+// standard handle, which children inherit) into a text-mode file until
+// finish(), which gives every byte written.
+class StdoutCapture {
+public:
+    StdoutCapture() : StdoutCapture(unique_temp_path("bridges_out")) { remove_after_ = true; }
+    explicit StdoutCapture(const std::string& path) : path_(path) {
+        fflush(stdout);
+#ifdef _WIN32
+        saved_ = _dup(1);
+        int fd =
+            _open(path_.c_str(), _O_WRONLY | _O_CREAT | _O_TRUNC | _O_TEXT, _S_IREAD | _S_IWRITE);
+        _dup2(fd, 1);
+        _close(fd);
+#else
+        saved_ = dup(1);
+        int fd = open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(fd, 1);
+        close(fd);
+#endif
+    }
+    ~StdoutCapture() { finish(); }
+    StdoutCapture(const StdoutCapture&) = delete;
+    StdoutCapture& operator=(const StdoutCapture&) = delete;
+
+    std::string finish() {
+        if (saved_ < 0)
+            return text_;
+        fflush(stdout);
+#ifdef _WIN32
+        _dup2(saved_, 1);
+        _close(saved_);
+#else
+        dup2(saved_, 1);
+        close(saved_);
+#endif
+        saved_ = -1;
+        text_ = read_binary(path_);
+        if (remove_after_)
+            std::remove(path_.c_str());
+        return text_;
+    }
+
+private:
+    std::string path_;
+    std::string text_;
+    int saved_ = -1;
+    bool remove_after_ = false;
+};
+
+// Puts the option settings and the report state back to their values at
+// program start (the report state's are taken at the first call) and closes a
+// progress file that a test left open.
+inline void reset_report_state() {
+    struct Saved {
+        char path[kProgressPathSize];
+        char code[kProgramCodeSize];
+        int32_t completion, errors, section;
+    };
+    static Saved* saved = nullptr;
+    if (!saved) {
+        saved = new Saved;
+        memcpy(saved->path, progress_path, sizeof saved->path);
+        memcpy(saved->code, program_code, sizeof saved->code);
+        saved->completion = completion_code;
+        saved->errors = error_count;
+        saved->section = xml_section;
+    }
+    if (progress_fp)
+        fclose(progress_fp);
+    progress_fp = nullptr;
+    memcpy(progress_path, saved->path, sizeof saved->path);
+    memcpy(program_code, saved->code, sizeof saved->code);
+    completion_code = saved->completion;
+    error_count = saved->errors;
+    xml_section = saved->section;
+    option_settings_free_texts(&option_settings);
+    option_settings = option_settings_at_start;
+}
+
+#endif
