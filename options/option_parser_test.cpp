@@ -782,7 +782,8 @@ TEST_F(OptionParser, TheWalkCoversTheWholeVocabulary) {
         return false;
     };
     for (size_t r = 0; r < kFirstChainCount; ++r) {
-        if (kFirstChain[r].word == nullptr) continue;  // a gate's catch-all
+        if (kFirstChain[r].word == nullptr)
+            continue;  // a gate's catch-all
         EXPECT_TRUE(walked(kFirstChain[r].word)) << kFirstChain[r].word;
     }
     for (size_t r = 0; r < kSecondChainCount; ++r) {
