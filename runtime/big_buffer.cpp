@@ -5,15 +5,9 @@
 #include <cstring>
 #include <new>
 
-namespace {
+#include "runtime/text.h"
 
-char* copy_text(const char* text) {
-    size_t n = strlen(text) + 1;
-    char* copy = static_cast<char*>(malloc(n));
-    if (copy)
-        memcpy(copy, text, n);
-    return copy;
-}
+namespace {
 
 // Walks the items in index order without going back to the first block.
 struct Cursor {
@@ -71,7 +65,7 @@ const char* Generic_Char_Big_Buffer::get(uint32_t index) const {
 int Generic_Char_Big_Buffer::append(const char* text) {
     if (!text)
         return 0;
-    char* copy = copy_text(text);
+    char* copy = str_dup_extra(text, 0);
     if (!copy)
         return 0;
     uint32_t slot = count % kBigBufferBlockSlots;
@@ -96,7 +90,7 @@ int Generic_Char_Big_Buffer::set(uint32_t index, const char* text) {
     char** slot = slot_at(index);
     if (!slot || !text)
         return 0;
-    char* copy = copy_text(text);
+    char* copy = str_dup_extra(text, 0);
     if (!copy)
         return 0;
     free(*slot);

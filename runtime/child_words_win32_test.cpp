@@ -12,18 +12,11 @@
 
 #include "options/option_settings.h"
 #include "report/report_state.h"
-#include "tests/test_support.h"
 #include "runtime/run_command_win32.h"
 #include "runtime/strlist.h"
+#include "tests/test_support.h"
 
 namespace {
-
-std::string child_program() {
-    char self[MAX_PATH];
-    DWORD n = GetModuleFileNameA(nullptr, self, MAX_PATH);
-    std::string path(self, n);
-    return path.substr(0, path.find_last_of('\\') + 1) + "runner_child.exe";
-}
 
 class ChildWordsLive : public ::testing::Test {
   protected:
@@ -125,13 +118,14 @@ TEST_F(ChildWordsLive, ProgramWordsArriveUnchangedAndTrailingBackslashIsRefused)
     std::string args = scratch_.file("exe_args.txt");
     const std::vector<std::string> words = {"args", args, "a b", "%TEMP%", "C:\\dir\\sub", "x&y"};
     int passed = 0;
-    EXPECT_EQ(checked_run(child_program(), words, 0, &passed), 0u);
+    EXPECT_EQ(checked_run(sibling_program("runner_child.exe"), words, 0, &passed), 0u);
     EXPECT_EQ(passed, 1);
     EXPECT_EQ(read_binary(args), "a b\n%TEMP%\nC:\\dir\\sub\nx&y\n");
 
     // "C:\out\" would reach the program as C:\out" followed by the next word.
     std::string args2 = scratch_.file("exe_args2.txt");
-    checked_run(child_program(), {"args", args2, "C:\\out\\", "next"}, 0, &passed);
+    checked_run(sibling_program("runner_child.exe"), {"args", args2, "C:\\out\\", "next"}, 0,
+                &passed);
     EXPECT_EQ(passed, 0);
     EXPECT_FALSE(path_exists(args2));
 }

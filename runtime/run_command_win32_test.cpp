@@ -8,21 +8,13 @@
 
 #include "options/option_settings.h"
 #include "report/report_state.h"
-#include "tests/test_support.h"
 #include "runtime/strlist.h"
+#include "tests/test_support.h"
 
 namespace {
 
-// runner_child.exe is built beside this test program.
-std::string child_path() {
-    char self[MAX_PATH];
-    DWORD n = GetModuleFileNameA(nullptr, self, MAX_PATH);
-    std::string path(self, n);
-    return path.substr(0, path.find_last_of('\\') + 1) + "runner_child.exe";
-}
-
 std::string child_line(const std::string& args) {
-    return "\"" + child_path() + "\" " + args;
+    return "\"" + sibling_program("runner_child.exe") + "\" " + args;
 }
 
 void write_text(const std::string& path, const std::string& text) {
@@ -214,7 +206,7 @@ TEST_F(Runner, ListRunsEveryItemQuotedAndIsDestroyed) {
 
     std::string args = scratch_.file("args.txt");
     StrList* list = new StrList();
-    list->append(child_path().c_str());
+    list->append(sibling_program("runner_child.exe").c_str());
     list->append("args");
     list->append(args.c_str());
     list->append("a b");
@@ -224,7 +216,7 @@ TEST_F(Runner, ListRunsEveryItemQuotedAndIsDestroyed) {
     EXPECT_EQ(read_binary(args), "a b\nc&d\n");
 
     StrList* failing = new StrList();
-    failing->append(child_path().c_str());
+    failing->append(sibling_program("runner_child.exe").c_str());
     failing->append("exit");
     failing->append("4");
     EXPECT_EQ(run_command_list(failing, 0, 0), 4);

@@ -6,19 +6,13 @@
 #include <cstring>
 #include <new>
 
+#include "runtime/text.h"
+
 char* strlist_join_buf = nullptr;
 char* strlist_join_quoted_buf = nullptr;
 char* strlist_join_spaced_buf = nullptr;
 
 namespace {
-
-char* copy_text(const char* text) {
-    size_t n = strlen(text) + 1;
-    char* copy = static_cast<char*>(malloc(n));
-    if (copy)
-        memcpy(copy, text, n);
-    return copy;
-}
 
 // Reads a decimal value the way atoi does, but clamps instead of overflowing.
 long long decimal_value(const char* text) {
@@ -116,7 +110,7 @@ StrListNode* StrList::new_node(const char* text) {
     StrListNode* node = new (std::nothrow) StrListNode;
     if (!node)
         return nullptr;
-    node->text = copy_text(text);
+    node->text = str_dup_extra(text, 0);
     if (!node->text) {
         delete node;
         return nullptr;
@@ -168,7 +162,7 @@ int StrList::set(uint32_t index, const char* text) {
     if (!node)
         return 0;
     free(node->text);
-    node->text = text ? copy_text(text) : nullptr;
+    node->text = text ? str_dup_extra(text, 0) : nullptr;
     return 1;
 }
 

@@ -19,6 +19,7 @@
 #ifdef _WIN32
 #include <io.h>
 #include <process.h>
+#include <windows.h>
 #else
 #include <unistd.h>
 #endif
@@ -30,11 +31,25 @@
 constexpr char kSep = '\\';
 // The line end that text-mode files and the console get.
 constexpr const char* kEol = "\r\n";
-inline int current_pid() { return _getpid(); }
+inline int current_pid() {
+    return _getpid();
+}
 #else
 constexpr char kSep = '/';
 constexpr const char* kEol = "\n";
-inline int current_pid() { return static_cast<int>(getpid()); }
+inline int current_pid() {
+    return static_cast<int>(getpid());
+}
+#endif
+
+#ifdef _WIN32
+// The path of a program built beside the running test program.
+inline std::string sibling_program(const char* name) {
+    char self[MAX_PATH];
+    DWORD n = GetModuleFileNameA(nullptr, self, MAX_PATH);
+    std::string path(self, n);
+    return path.substr(0, path.find_last_of('\\') + 1) + name;
+}
 #endif
 
 // Replaces each "\n" of text by the platform's line end.
@@ -76,7 +91,7 @@ inline bool path_exists(const std::string& path) {
 // A fresh folder under the temporary folder, removed with its contents when
 // the object goes.
 class ScratchFolder {
-public:
+  public:
     ScratchFolder() : path_(unique_temp_path("bridges_test")) {
         std::filesystem::create_directories(path_);
     }
@@ -101,7 +116,7 @@ public:
         return p;
     }
 
-private:
+  private:
     std::string path_;
 };
 
@@ -109,7 +124,7 @@ private:
 // standard handle, which children inherit) into a text-mode file until
 // finish(), which gives every byte written.
 class StdoutCapture {
-public:
+  public:
     StdoutCapture() : StdoutCapture(unique_temp_path("bridges_out")) { remove_after_ = true; }
     explicit StdoutCapture(const std::string& path) : path_(path) {
         fflush(stdout);
@@ -126,7 +141,9 @@ public:
         close(fd);
 #endif
     }
-    ~StdoutCapture() { finish(); }
+    ~StdoutCapture() {
+        finish();
+    }
     StdoutCapture(const StdoutCapture&) = delete;
     StdoutCapture& operator=(const StdoutCapture&) = delete;
 
@@ -148,7 +165,7 @@ public:
         return text_;
     }
 
-private:
+  private:
     std::string path_;
     std::string text_;
     int saved_ = -1;
