@@ -31,17 +31,12 @@ const Named kProgressPrinters[] = {
 
 // Every test starts with the parser's defaults, the debug gate on, and an
 // empty progress file open.
-class Printers : public ::testing::Test {
+class Printers : public ProgressLogTest {
   protected:
     void SetUp() override {
-        reset_report_state();
-        option_settings_apply_defaults(&option_settings);
+        ProgressLogTest::SetUp();
         option_settings.debug = 1;
-        log_ = scratch_.file("progress.log");
-        progress_fp = fopen(log_.c_str(), "w");
-        ASSERT_NE(progress_fp, nullptr);
     }
-    void TearDown() override { reset_report_state(); }
     // The progress file's bytes written since the last call.
     std::string written() {
         if (progress_fp)
@@ -58,8 +53,6 @@ class Printers : public ::testing::Test {
         return capture.finish();
     }
 
-    ScratchFolder scratch_;
-    std::string log_;
     size_t seen_ = 0;
 };
 

@@ -6,8 +6,8 @@
 
 #include "options/option_settings.h"
 #include "report/report_state.h"
-#include "tests/test_support.h"
 #include "runtime/strlist.h"
+#include "tests/test_support.h"
 
 namespace {
 
@@ -53,23 +53,7 @@ TEST(ChildWords, RefusalOfOneWord) {
     EXPECT_EQ(child_word_refusal(nullptr, 0), nullptr);
 }
 
-class ChildWordsReport : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        reset_report_state();
-        option_settings_apply_defaults(&option_settings);
-        log_ = scratch_.file("progress.log");
-        progress_fp = fopen(log_.c_str(), "w");
-        ASSERT_NE(progress_fp, nullptr);
-    }
-    void TearDown() override { reset_report_state(); }
-    std::string log() {
-        fflush(progress_fp);
-        return read_binary(log_);
-    }
-    ScratchFolder scratch_;
-    std::string log_;
-};
+using ChildWordsReport = ProgressLogTest;
 
 TEST_F(ChildWordsReport, EveryRefusedWordIsNamed) {
     StrList words;

@@ -18,21 +18,17 @@
 
 namespace {
 
-class ChildWordsLive : public ::testing::Test {
+class ChildWordsLive : public ProgressLogTest {
   protected:
     void SetUp() override {
-        reset_report_state();
-        option_settings_apply_defaults(&option_settings);
-        log_ = scratch_.file("progress.log");
-        progress_fp = fopen(log_.c_str(), "w");
-        ASSERT_NE(progress_fp, nullptr);
+        ProgressLogTest::SetUp();
         // A payload that ran would write into the current folder.
         GetCurrentDirectoryA(MAX_PATH, saved_cwd_);
         SetCurrentDirectoryA(scratch_.path().c_str());
     }
     void TearDown() override {
         SetCurrentDirectoryA(saved_cwd_);
-        reset_report_state();
+        ProgressLogTest::TearDown();
     }
 
     // A script that writes each of its first `count` arguments, as %1, %2 and
@@ -62,13 +58,6 @@ class ChildWordsLive : public ::testing::Test {
         return run_command(words.join_quoted(" "), 0, 0);
     }
 
-    std::string log() {
-        fflush(progress_fp);
-        return read_binary(log_);
-    }
-
-    ScratchFolder scratch_;
-    std::string log_;
     char saved_cwd_[MAX_PATH] = "";
 };
 

@@ -24,16 +24,8 @@ void write_text(const std::string& path, const std::string& text) {
     fclose(f);
 }
 
-class Runner : public ::testing::Test {
+class Runner : public ProgressLogTest {
   protected:
-    void SetUp() override {
-        reset_report_state();
-        option_settings_apply_defaults(&option_settings);
-        log_ = scratch_.file("progress.log");
-        open_log();
-    }
-    void TearDown() override { reset_report_state(); }
-
     void open_log() {
         progress_fp = fopen(log_.c_str(), "a");
         ASSERT_NE(progress_fp, nullptr);
@@ -42,15 +34,6 @@ class Runner : public ::testing::Test {
         fclose(progress_fp);
         progress_fp = nullptr;
     }
-    // What the progress file holds so far.
-    std::string log() {
-        if (progress_fp)
-            fflush(progress_fp);
-        return read_binary(log_);
-    }
-
-    ScratchFolder scratch_;
-    std::string log_;
 };
 
 TEST_F(Runner, ChildExitCodesAndTheFailedLine) {

@@ -6,6 +6,7 @@
 #define BRIDGES_TESTS_TEST_SUPPORT_H
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -201,5 +202,28 @@ inline void reset_report_state() {
     option_settings_free_texts(&option_settings);
     option_settings = option_settings_at_start;
 }
+
+// A test with the state at program start, the option defaults applied, and
+// an empty progress file open in a scratch folder.
+class ProgressLogTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        reset_report_state();
+        option_settings_apply_defaults(&option_settings);
+        log_ = scratch_.file("progress.log");
+        progress_fp = fopen(log_.c_str(), "w");
+        ASSERT_NE(progress_fp, nullptr);
+    }
+    void TearDown() override { reset_report_state(); }
+    // What the progress file holds so far.
+    std::string log() {
+        if (progress_fp)
+            fflush(progress_fp);
+        return read_binary(log_);
+    }
+
+    ScratchFolder scratch_;
+    std::string log_;
+};
 
 #endif
