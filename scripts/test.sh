@@ -10,24 +10,51 @@ root=$(pwd)
 . scripts/lib/packages.sh
 install_missing || { echo "package installation failed" >&2; exit 1; }
 
-# Wine: a prefix of the build's own and one wineserver for the whole run.
+# Wine: a prefix of the build's own and one persistent wineserver for the run.
 export WINEDEBUG=-all
 export WINEPREFIX="$root/build/windows/wineprefix"
 mkdir -p "$root/build/windows"
+
+# The wineserver that serves this prefix: its working folder is named for the
+# prefix's device and inode.
+wine_server_running() {
+    local id pid
+    id=$(printf 'server-%x-%x' "$(stat -c %d "$WINEPREFIX")" "$(stat -c %i "$WINEPREFIX")")
+    for pid in $(pgrep -x wineserver64; pgrep -x wineserver); do
+        case "$(readlink "/proc/$pid/cwd" 2>/dev/null)" in */"$id") return 0 ;; esac
+    done
+    return 1
+}
+
+# The prefix must exist before the persistent server can start in it. The
+# server that wineboot leaves behind, or one left by an aborted run, is ended
+# first, so that the one started here is persistent.
+wineboot -i </dev/null >/dev/null 2>&1
+wineserver -k 2>/dev/null
 wineserver -p
+for _ in 1 2 3 4 5 6 7 8 9 10; do wine_server_running && break; sleep 0.5; done
+wine_server_running || { echo "the persistent wineserver did not start" >&2; exit 1; }
 trap 'wineserver -k 2>/dev/null' EXIT
-# The first Wine process creates the prefix and starts Wine's own services;
-# they must not inherit the test runner's output pipe, or it never closes.
+# Wine's own services start with the first program of the prefix and, under a
+# persistent server, stay for the whole run; started here, they hold only
+# /dev/null. cmake/wine-run.sh keeps CTest's pipe from them in any case.
 wine cmd /c exit </dev/null >/dev/null 2>&1
 
 status=0
 summaries=()
+timings=()
+
+# Prints how long a step took since $1 (seconds of this shell).
+took() {
+    echo "== $2 took $((SECONDS - $1)) s"
+    timings+=("$2: $((SECONDS - $1)) s")
+}
 
 # Runs a libFuzzer target of the host build for a bounded time; any crash,
 # leak or timeout fails the run. New inputs go to a corpus in the build tree,
 # so that the repository keeps only its small seed corpus.
 run_fuzz() {
-    local name=$1 seconds=$2
+    local name=$1 seconds=$2 t0=$SECONDS
     local exe="build/host/${name}_fuzz"
     local work="build/host/fuzz/$name"
     local log="build/host/fuzz-$name.log"
@@ -49,10 +76,22 @@ run_fuzz() {
         summaries+=("fuzz $name: FAILED (see $log and $work/crashes)")
         status=1
     fi
+    took "$t0" "host: fuzz $name"
+}
+
+# Runs the tests of one preset and adds CTest's summary line.
+run_ctest() {
+    local preset=$1 label=$2 t0=$SECONDS
+    echo "== $label"
+    local log="build/$preset-ctest.log"
+    ctest --preset "$preset" 2>&1 | tee "$log"
+    [ "${PIPESTATUS[0]}" -eq 0 ] || status=1
+    summaries+=("$label: $(grep -E 'tests passed|tests failed' "$log" | tail -n 1)")
+    took "$t0" "$label"
 }
 
 run_preset() {
-    local preset=$1
+    local preset=$1 t0=$SECONDS
     echo "== $preset: configure and build"
     if ! cmake --preset "$preset" -DBRIDGES_WERROR=ON >"build/$preset-configure.log" 2>&1; then
         cat "build/$preset-configure.log"
@@ -65,6 +104,7 @@ run_preset() {
         status=1
         return
     fi
+    took "$t0" "$preset: build"
     if [ "$preset" = windows ]; then
         # The test programs must be real Windows x64 executables.
         for exe in build/windows/*_tests.exe; do
@@ -74,11 +114,14 @@ run_preset() {
             }
         done
     fi
-    echo "== $preset: test"
-    local log="build/$preset-ctest.log"
-    ctest --preset "$preset" 2>&1 | tee "$log"
-    [ "${PIPESTATUS[0]}" -eq 0 ] || status=1
-    summaries+=("$preset: $(grep -E 'tests passed|tests failed' "$log" | tail -n 1)")
+    run_ctest "$preset" "$preset: test"
+    # A check of the Wine set-up: the Windows tests run again after a long
+    # idle spell, which must neither hang nor fail.
+    if [ "$preset" = windows ] && [ -n "${BRIDGES_IDLE_RETEST:-}" ]; then
+        echo "== windows: idle for $BRIDGES_IDLE_RETEST s"
+        sleep "$BRIDGES_IDLE_RETEST"
+        run_ctest windows "windows: test after ${BRIDGES_IDLE_RETEST} s idle"
+    fi
     if [ "$preset" = host ]; then
         run_fuzz option_parser 60
     fi
@@ -90,4 +133,6 @@ run_preset windows
 
 echo "== summary"
 printf '%s\n' "${summaries[@]}"
+echo "== timings"
+printf '%s\n' "${timings[@]}"
 exit $status
