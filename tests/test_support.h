@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -88,6 +89,31 @@ inline bool path_exists(const std::string& path) {
     std::error_code ec;
     return std::filesystem::exists(path, ec);
 }
+
+#if !defined(_WIN32)
+// A real XML parser's verdict (libxml2's xmllint, a Linux program) on a file:
+// empty when the file is well-formed, else what xmllint said.
+inline std::string xmllint_errors(const std::string& file) {
+    std::string errors = unique_temp_path("bridges_xmllint");
+    std::string command = "xmllint --noout '" + file + "' >'" + errors + "' 2>&1";
+    int status = std::system(command.c_str());
+    std::string said = read_binary(errors);
+    std::remove(errors.c_str());
+    if (status != 0 && said.empty())
+        said = "xmllint exited with " + std::to_string(status);
+    return said.substr(0, 2000);
+}
+
+// The same verdict on the elements that a progress file holds between its
+// prolog with the root element and the closing root element.
+inline std::string xml_body_errors(const std::string& body) {
+    std::string file = unique_temp_path("bridges_body") + ".xml";
+    write_binary(file, "<?xml version=\"1.0\" ?>\n<qv_progress>\n" + body + "</qv_progress>\n");
+    std::string said = xmllint_errors(file);
+    std::remove(file.c_str());
+    return said;
+}
+#endif
 
 // A fresh folder under the temporary folder, removed with its contents when
 // the object goes.
@@ -221,6 +247,9 @@ class ProgressLogTest : public ::testing::Test {
             fflush(progress_fp);
         return read_binary(log_);
     }
+    // What a second reader of the file sees now, without flushing: children
+    // append to the file while it is open, so writers must have flushed.
+    std::string on_disk() const { return read_binary(log_); }
 
     ScratchFolder scratch_;
     std::string log_;
