@@ -54,6 +54,43 @@ inline std::string sibling_program(const char* name) {
 }
 #endif
 
+// Sets an environment variable as the C runtime's getenv sees it; none
+// removes it.
+inline void set_env(const char* name, const char* value) {
+#ifdef _WIN32
+    // The C runtime reads its own copy, which _putenv keeps; an empty value
+    // removes the variable.
+    std::string entry = std::string(name) + "=" + (value ? value : "");
+    _putenv(entry.c_str());
+#else
+    if (value) {
+        setenv(name, value, 1);
+    } else {
+        unsetenv(name);
+    }
+#endif
+}
+
+// Gives an environment variable a value (none: removes it) for the object's
+// lifetime, and puts the former value back afterwards.
+class ScopedEnv {
+  public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        const char* old = getenv(name);
+        was_set_ = old != nullptr;
+        old_ = old ? old : "";
+        set_env(name, value);
+    }
+    ~ScopedEnv() { set_env(name_.c_str(), was_set_ ? old_.c_str() : nullptr); }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+  private:
+    std::string name_;
+    std::string old_;
+    bool was_set_ = false;
+};
+
 // Replaces each "\n" of text by the platform's line end.
 inline std::string eol(const std::string& text) {
     std::string out;
