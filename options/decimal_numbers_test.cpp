@@ -36,7 +36,7 @@ TEST(DecimalNumbers, RealsInDecimalFormOnly) {
         double value;
     };
     const Case cases[] = {
-        {"2.5mm", 2.5}, {"1e3", 1000.0}, {"3e", 3.0}, {"-.5", -0.5},
+        {"2.5mm", 2.5}, {"1e3", 1000.0}, {"3e", 3.0},    {"-.5", -0.5},
         {"inf", 0.0},   {"nan", 0.0},    {"0x1p4", 0.0},
     };
     for (const Case& c : cases)

@@ -101,23 +101,6 @@ testing::AssertionResult Same(const State& expected, const State& actual) {
     return testing::AssertionFailure() << diff;
 }
 
-// Splits a line of option words at blanks; a word holding a blank is
-// written with '~' in its place.
-std::vector<std::string> words_of(const std::string& line) {
-    std::vector<std::string> words;
-    std::string word;
-    for (char c : line + " ") {
-        if (c == ' ') {
-            if (!word.empty())
-                words.push_back(word);
-            word.clear();
-        } else {
-            word += c == '~' ? ' ' : c;
-        }
-    }
-    return words;
-}
-
 const char kDefaultProgress[] = "C:\\temp\\qvcprogressB5.log";
 const char kInbridgeCode[] = "717663B5r3";
 const char kOutbridgeCode[] = "7176635Br3";

@@ -17,6 +17,7 @@
 #include <iterator>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #ifdef _WIN32
 #include <io.h>
@@ -26,6 +27,7 @@
 #include <unistd.h>
 #endif
 
+#include "options/mask.h"
 #include "options/option_settings.h"
 #include "report/report_state.h"
 
@@ -101,6 +103,23 @@ inline std::string eol(const std::string& text) {
             out += c;
     }
     return out;
+}
+
+// Splits a line of option words at blanks; a word holding a blank is
+// written with '~' in its place.
+inline std::vector<std::string> words_of(const std::string& line) {
+    std::vector<std::string> words;
+    std::string word;
+    for (char c : line + " ") {
+        if (c == ' ') {
+            if (!word.empty())
+                words.push_back(word);
+            word.clear();
+        } else {
+            word += c == '~' ? ' ' : c;
+        }
+    }
+    return words;
 }
 
 // A path under the temporary folder that no other call of this process gives.
@@ -236,14 +255,15 @@ class StdoutCapture {
     bool remove_after_ = false;
 };
 
-// Puts the option settings and the report state back to their values at
-// program start (the report state's are taken at the first call) and closes a
-// progress file that a test left open.
+// Puts the option settings, the report state and the mask back to their
+// values at program start (those of the report state and the mask are taken
+// at the first call) and closes a progress file that a test left open.
 inline void reset_report_state() {
     struct Saved {
         char path[kProgressPathSize];
         char code[kProgramCodeSize];
         int32_t completion, errors, section;
+        int32_t entities[kEntityMaskSize], layers[kLayerCount], noshow, mask_used;
     };
     static Saved* saved = nullptr;
     if (!saved) {
@@ -253,6 +273,10 @@ inline void reset_report_state() {
         saved->completion = completion_code;
         saved->errors = error_count;
         saved->section = xml_section;
+        memcpy(saved->entities, entity_mask, sizeof entity_mask);
+        memcpy(saved->layers, layer_mask, sizeof layer_mask);
+        saved->noshow = noshow;
+        saved->mask_used = mask_file_used;
     }
     if (progress_fp)
         fclose(progress_fp);
@@ -262,6 +286,10 @@ inline void reset_report_state() {
     completion_code = saved->completion;
     error_count = saved->errors;
     xml_section = saved->section;
+    memcpy(entity_mask, saved->entities, sizeof entity_mask);
+    memcpy(layer_mask, saved->layers, sizeof layer_mask);
+    noshow = saved->noshow;
+    mask_file_used = saved->mask_used;
     option_settings_free_texts(&option_settings);
     option_settings = option_settings_at_start;
 }
