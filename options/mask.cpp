@@ -14,6 +14,14 @@ int32_t layer_mask[kLayerCount] = {};
 int32_t noshow = 0;
 int32_t mask_file_used = 0;
 
+namespace {
+
+// One row of the mask table: the name shown and the flag it shows.
+struct MaskTableRow {
+    const char* name;
+    int32_t flag;
+};
+
 // Comp_crv and COMP_CRV both show flag 31.
 const MaskTableRow kMaskTableRows[] = {
     {"Point", 1},     {"Line", 2},      {"Arc", 3},        {"Conic", 4},       {"Curve", 5},
@@ -24,9 +32,6 @@ const MaskTableRow kMaskTableRows[] = {
     {"Dtext", 25},    {"Text", 26},     {"Skin", 27},      {"CST", 28},        {"GPR", 29},
     {"STR", 30},      {"COMP_CRV", 31}, {"GROUP", 32},
 };
-const size_t kMaskTableRowCount = sizeof kMaskTableRows / sizeof kMaskTableRows[0];
-
-namespace {
 
 // A mask file line is read in pieces of at most this many characters.
 constexpr int kLineSize = 80;
@@ -312,8 +317,8 @@ void parse_number_ranges(const char* text, int32_t count, int32_t* flags) {
 void print_mask_table() {
     print_option_line(
         "+-Mask-Entity---+-Mask-State---------+----------------------------------+\n");
-    for (size_t i = 0; i < kMaskTableRowCount; i++)
-        print_entity_row(kMaskTableRows[i]);
+    for (const MaskTableRow& row : kMaskTableRows)
+        print_entity_row(row);
     print_option_row(kOptionsColumnRule);
     if (option_settings.mask_print_mode != 2)
         return;

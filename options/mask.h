@@ -14,7 +14,6 @@
 #ifndef BRIDGES_OPTIONS_MASK_H
 #define BRIDGES_OPTIONS_MASK_H
 
-#include <cstddef>
 #include <cstdint>
 
 // Index 0 names no kind; 1 to 32 the entity kinds.
@@ -27,14 +26,6 @@ extern int32_t layer_mask[kLayerCount];
 extern int32_t noshow;
 // 1 after read_mask_file opened a file, 0 after a call with an empty path.
 extern int32_t mask_file_used;
-
-// One row of the mask table: the name shown and the flag it shows.
-struct MaskTableRow {
-    const char* name;
-    int32_t flag;
-};
-extern const MaskTableRow kMaskTableRows[];
-extern const size_t kMaskTableRowCount;
 
 // Sets every flag to 1 and noshow to 0, then applies the mask file at path
 // (none or empty: no file). 0 when there is no file or it was read; -1 when

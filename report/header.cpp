@@ -85,11 +85,6 @@ std::string local_time_now() {
     return asctime_text(when);
 }
 
-// Writes text into an attribute value of the open progress file.
-void write_attribute(const char* text) {
-    write_xml_text(progress_fp, text, 1);
-}
-
 void print_input_table(int32_t count, const char* const* labels, const char* const* values) {
     if (count < 1 || !labels || !values)
         count = 0;
@@ -141,9 +136,9 @@ void print_header(const char* source, const char* source_version, const char* ta
         xml_section = 1;
         if (progress_fp) {
             fputs("<qv_header Translator=\"", progress_fp);
-            write_attribute(translator.c_str());
+            write_xml_text(progress_fp, translator.c_str(), 1);
             fputs("\" Time=\"", progress_fp);
-            write_attribute(now.substr(0, now.size() - 1).c_str());
+            write_xml_text(progress_fp, now.substr(0, now.size() - 1).c_str(), 1);
             fputs("\">\n", progress_fp);
             fflush(progress_fp);
         }
