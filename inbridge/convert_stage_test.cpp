@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -23,17 +22,6 @@ const ScriptStage kStage = {
     "Stage failed\n",
     print_debug,
 };
-
-void set_variable(const char* name, const char* value) {
-#ifdef _WIN32
-    _putenv_s(name, value ? value : "");
-#else
-    if (value)
-        setenv(name, value, 1);
-    else
-        unsetenv(name);
-#endif
-}
 
 std::vector<std::string> items(const StrList& list) {
     std::vector<std::string> out;
@@ -95,11 +83,11 @@ TEST(ConvertStage, UserWordsProgressPathAndFixedWords) {
 
 TEST(ConvertStage, ScriptPathFillsItsFieldsAtFullLength) {
     std::string long_install(3000, 'i');
-    set_variable("BRIDGES_TEST_A", long_install.c_str());
-    set_variable("BRIDGES_TEST_B", "2306");
+    set_env("BRIDGES_TEST_A", long_install.c_str());
+    set_env("BRIDGES_TEST_B", "2306");
     EXPECT_EQ(stage_script_path(kStage), long_install + "\\bin\\stage2306.cmd");
-    set_variable("BRIDGES_TEST_A", nullptr);
-    set_variable("BRIDGES_TEST_B", nullptr);
+    set_env("BRIDGES_TEST_A", nullptr);
+    set_env("BRIDGES_TEST_B", nullptr);
     EXPECT_EQ(stage_script_path(kStage), "\\bin\\stage.cmd");
 }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "options/decimal_numbers.h"
 #include "options/option_settings.h"
 #include "options/option_words.h"
 #include "report/report_state.h"
@@ -61,69 +62,6 @@ bool passes_gate(const char* word, const OptionGate& gate) {
         }
     }
     return false;
-}
-
-bool is_space(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-bool is_digit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// Decimal integer at the start of text, after white space and an optional
-// sign; no digits give 0. Values beyond 32 bits are clamped to the nearest
-// limit rather than wrapped.
-int32_t to_int(const char* text) {
-    const char* p = text;
-    while (is_space(*p))
-        ++p;
-    const bool negative = *p == '-';
-    if (*p == '+' || *p == '-')
-        ++p;
-    const int64_t limit = int64_t{INT32_MAX} + 1;
-    int64_t magnitude = 0;
-    for (; is_digit(*p); ++p) {
-        magnitude = magnitude * 10 + (*p - '0');
-        if (magnitude > limit)
-            magnitude = limit;
-    }
-    if (negative)
-        return static_cast<int32_t>(-magnitude);
-    return static_cast<int32_t>(magnitude > INT32_MAX ? INT32_MAX : magnitude);
-}
-
-// The longest decimal real at the start of text (white space, sign, digits,
-// a decimal point, an exponent); none gives 0.0. Only this decimal form is
-// handed to strtod, which would otherwise also read hex, inf and nan.
-double to_real(const char* text) {
-    const char* p = text;
-    while (is_space(*p))
-        ++p;
-    const char* start = p;
-    if (*p == '+' || *p == '-')
-        ++p;
-    int digits = 0;
-    for (; is_digit(*p); ++p)
-        digits = 1;
-    if (*p == '.') {
-        for (++p; is_digit(*p); ++p)
-            digits = 1;
-    }
-    if (digits == 0)
-        return 0.0;
-    const char* end = p;
-    if (*p == 'e' || *p == 'E') {
-        const char* q = p + 1;
-        if (*q == '+' || *q == '-')
-            ++q;
-        if (is_digit(*q)) {
-            while (is_digit(*q))
-                ++q;
-            end = q;
-        }
-    }
-    const std::string number(start, end);
-    return strtod(number.c_str(), nullptr);
 }
 
 void say(const char* text) {
@@ -227,15 +165,15 @@ int32_t store_number(const CommandLine& line, const OptionValue& value, int32_t 
     const char* word = line.argv[i + 1];
     switch (value.kind) {
         case ValueKind::kInt:
-            option_settings.*value.int_field = to_int(word);
+            option_settings.*value.int_field = decimal_int(word);
             return i + 1;
         case ValueKind::kIntRaisedTo1: {
-            const int32_t number = to_int(word);
+            const int32_t number = decimal_int(word);
             option_settings.*value.int_field = number < 1 ? 1 : number;
             return i + 1;
         }
         case ValueKind::kIntAtLeast0: {
-            const int32_t number = to_int(word);
+            const int32_t number = decimal_int(word);
             if (number < 0) {
                 not_taken(value, word);
                 return i;
@@ -244,7 +182,7 @@ int32_t store_number(const CommandLine& line, const OptionValue& value, int32_t 
             return i + 1;
         }
         case ValueKind::kPeekReal:
-            option_settings.*value.real_field = to_real(word);
+            option_settings.*value.real_field = decimal_real(word);
             return i;
         case ValueKind::kUnits:
             for (size_t u = 0; u < kUnitWordCount; ++u) {
@@ -257,7 +195,7 @@ int32_t store_number(const CommandLine& line, const OptionValue& value, int32_t 
         default:
             break;
     }
-    const double number = to_real(word);
+    const double number = decimal_real(word);
     if (!in_range(value.kind, number)) {
         not_taken(value, word);
         return i;
@@ -334,7 +272,7 @@ int32_t apply_word(const CommandLine& line, const OptionWord& row, int32_t i) {
             }
             apply_changes(row);
             for (int k = 0; k < 3; ++k) {
-                option_settings.entity_colour[k] = to_int(line.argv[i + 1 + k]);
+                option_settings.entity_colour[k] = decimal_int(line.argv[i + 1 + k]);
             }
             return i + 3;
         default:

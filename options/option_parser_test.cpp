@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "options/option_fields_test.h"
 #include "options/option_settings.h"
 #include "options/option_words.h"
 #include "report/report_state.h"
@@ -17,123 +18,12 @@ namespace {
 using S = OptionSettings;
 
 // Every field of the record, for comparisons that name the field that differs.
-struct IntRef {
-    const char* name;
-    int32_t S::*field;
-};
-struct RealRef {
-    const char* name;
-    double S::*field;
-};
-struct TextRef {
-    const char* name;
-    char* S::*field;
-};
-
-#define FIELD(name) \
-    { #name, &S::name }
-const IntRef kInts[] = {
-    FIELD(level0_messages),
-    FIELD(exploded_views),
-    FIELD(drop_added_attrs),
-    FIELD(screenprint),
-    FIELD(from_id),
-    FIELD(to_id),
-    FIELD(mass_properties),
-    FIELD(confirm_number),
-    FIELD(structure_only),
-    FIELD(selection_mode),
-    FIELD(viewer_mode),
-    FIELD(max_errors),
-    FIELD(mask_print_mode),
-    FIELD(concat_assy),
-    FIELD(delete_parts),
-    FIELD(alt_messages),
-    FIELD(smart_solids),
-    FIELD(smart_sketch),
-    FIELD(quiet),
-    FIELD(analyse),
-    FIELD(ent_messages),
-    FIELD(special_processing),
-    FIELD(map_figures),
-    FIELD(map_fonts),
-    FIELD(order_domain),
-    FIELD(dimension_assoc),
-    FIELD(csg_brep),
-    FIELD(merge_sewn_edges),
-    FIELD(surf_check),
-    FIELD(face_feat_attr),
-    FIELD(group_hierarchy),
-    FIELD(cycle_layers),
-    FIELD(base_layer),
-    FIELD(density),
-    FIELD(plot_surf_check_pts),
-    FIELD(surf_check_diags),
-    FIELD(progress_bar),
-    FIELD(make_face_force),
-    FIELD(simplify_faces),
-    FIELD(simplify_edges),
-    FIELD(simplify_diags),
-    FIELD(point_assoc_dims),
-    FIELD(validate),
-    FIELD(assy_script),
-    FIELD(tess_output),
-    FIELD(strip_voids),
-    FIELD(append_progress),
-    FIELD(stroke_pmi),
-    FIELD(stroke_all_pmi),
-    FIELD(preprocess_pmi),
-    FIELD(pmi_attr),
-    FIELD(write_stroked_pmi),
-    FIELD(mfclt_check),
-    FIELD(stroke_debug),
-    FIELD(bom_properties),
-    FIELD(remove_features),
-    FIELD(orient_open_solids),
-    FIELD(create_quads),
-    FIELD(n_threads),
-    FIELD(wod),
-    FIELD(beautiful_quads),
-    FIELD(any_quads),
-    FIELD(dev_debug),
-    FIELD(reuse_vertices),
-    FIELD(polys_to_tris),
-    FIELD(remove_axis_system_groups),
-    FIELD(off_ditto),
-    FIELD(tag_holes),
-    FIELD(create_materials),
-    FIELD(visibility_state_view),
-    FIELD(draft_mode),
-    FIELD(header),
-    FIELD(footer),
-    FIELD(listents),
-    FIELD(errors),
-    FIELD(warnings),
-    FIELD(info),
-    FIELD(debug),
-    FIELD(readents),
-    FIELD(writeents),
-    FIELD(classify),
-    FIELD(options),
-    FIELD(progress_xml),
-};
-const RealRef kReals[] = {
-    FIELD(analyse_tol),         FIELD(units_factor),
-    FIELD(scale_factor),        FIELD(surf_check_tol),
-    FIELD(simplify_faces_tol),  FIELD(simplify_edges_tol),
-    FIELD(check_tol),           FIELD(line_tol),
-    FIELD(strip_value),         FIELD(mprops_tol),
-    FIELD(quads_feature_angle),
-};
-const TextRef kTexts[] = {
-    FIELD(selection_name),        FIELD(search_path),       FIELD(stroked_font_map),
-    FIELD(alt_messages_dir),      FIELD(as_command),        FIELD(as_out_dir),
-    FIELD(as_out_type),           FIELD(as_leaf_node_args), FIELD(as_top_level_args),
-    FIELD(as_update_file),        FIELD(as_top_level_name), FIELD(assembly_info_file),
-    FIELD(material_mapping_file), FIELD(attributes_file),   FIELD(attr_file_include),
-    FIELD(visibility_view_name),
-};
-#undef FIELD
+using option_fields::IntField;
+using option_fields::kIntFields;
+using option_fields::kRealFields;
+using option_fields::kTextFields;
+using option_fields::RealField;
+using option_fields::TextField;
 
 std::string show(const char* text) {
     return text == nullptr ? "(none)" : "\"" + std::string(text) + "\"";
@@ -143,7 +33,7 @@ std::string show(const char* text) {
 // Texts are held by value, so a state outlives the record's copies.
 struct State {
     S s;
-    std::vector<std::string> texts;  // kTexts in order; "(none)" for none
+    std::vector<std::string> texts;  // kTextFields in order; "(none)" for none
     std::string cops_data_file;
     std::string mask_path;
     std::string progress_path;
@@ -151,7 +41,7 @@ struct State {
     static State of(const S& settings, const char* mask, const char* progress) {
         State state;
         state.s = settings;
-        for (const TextRef& t : kTexts)
+        for (const TextField& t : kTextFields)
             state.texts.push_back(show(settings.*t.field));
         state.cops_data_file = show(settings.cops_data_file);
         state.mask_path = mask;
@@ -159,8 +49,8 @@ struct State {
         return state;
     }
     void set_text(char* S::*field, const char* text) {
-        for (size_t k = 0; k < sizeof kTexts / sizeof kTexts[0]; ++k) {
-            if (kTexts[k].field == field)
+        for (size_t k = 0; k < sizeof kTextFields / sizeof kTextFields[0]; ++k) {
+            if (kTextFields[k].field == field)
                 texts[k] = show(text);
         }
     }
@@ -169,13 +59,13 @@ struct State {
 // Names every field that differs.
 testing::AssertionResult Same(const State& expected, const State& actual) {
     std::string diff;
-    for (const IntRef& f : kInts) {
+    for (const IntField& f : kIntFields) {
         if (expected.s.*f.field != actual.s.*f.field) {
             diff += std::string(" ") + f.name + ": " + std::to_string(expected.s.*f.field) +
                     " expected, got " + std::to_string(actual.s.*f.field) + ";";
         }
     }
-    for (const RealRef& f : kReals) {
+    for (const RealField& f : kRealFields) {
         if (expected.s.*f.field != actual.s.*f.field) {
             diff += std::string(" ") + f.name + ": " + std::to_string(expected.s.*f.field) +
                     " expected, got " + std::to_string(actual.s.*f.field) + ";";
@@ -183,7 +73,7 @@ testing::AssertionResult Same(const State& expected, const State& actual) {
     }
     for (size_t k = 0; k < expected.texts.size(); ++k) {
         if (expected.texts[k] != actual.texts[k]) {
-            diff += std::string(" ") + kTexts[k].name + ": " + expected.texts[k] +
+            diff += std::string(" ") + kTextFields[k].name + ": " + expected.texts[k] +
                     " expected, got " + actual.texts[k] + ";";
         }
     }
@@ -209,23 +99,6 @@ testing::AssertionResult Same(const State& expected, const State& actual) {
     if (diff.empty())
         return testing::AssertionSuccess();
     return testing::AssertionFailure() << diff;
-}
-
-// Splits a line of option words at blanks; a word holding a blank is
-// written with '~' in its place.
-std::vector<std::string> words_of(const std::string& line) {
-    std::vector<std::string> words;
-    std::string word;
-    for (char c : line + " ") {
-        if (c == ' ') {
-            if (!word.empty())
-                words.push_back(word);
-            word.clear();
-        } else {
-            word += c == '~' ? ' ' : c;
-        }
-    }
-    return words;
 }
 
 const char kDefaultProgress[] = "C:\\temp\\qvcprogressB5.log";
@@ -449,14 +322,15 @@ const WordCase kWordCases[] = {
     {nullptr, "merge_sewn_edges", kLowerUpper, nullptr, [](State& e) { e.s.merge_sewn_edges = 1; }},
     {nullptr, "surf_check", kLowerUpper, nullptr, [](State& e) { e.s.surf_check = 1; }},
     {nullptr, "surf_chck", kLowerUpper, nullptr, [](State& e) { e.s.surf_check = 1; }},
+    // These add to what the earlier words gave.
     {"surf_check_diags", "surf_check_diags", kLowerUpper, nullptr,
-     [](State& e) { e.s.surf_check_diags = 2; }},
+     [](State& e) { e.s.surf_check_diags += 1; }},
     {"surf_check_diags", "surf_chck_diags", kLowerUpper, nullptr,
-     [](State& e) { e.s.surf_check_diags = 2; }},
+     [](State& e) { e.s.surf_check_diags += 1; }},
     {"surf_check_diags", "surf_check_diags_all", kLowerUpper, nullptr,
-     [](State& e) { e.s.surf_check_diags = 3; }},
+     [](State& e) { e.s.surf_check_diags += 2; }},
     {"surf_check_diags", "surf_chck_diags_all", kLowerUpper, nullptr,
-     [](State& e) { e.s.surf_check_diags = 3; }},
+     [](State& e) { e.s.surf_check_diags += 2; }},
     {nullptr, "plot_surf_check_error_pts", kLowerUpper, nullptr,
      [](State& e) { e.s.plot_surf_check_pts = 1; }},
     {nullptr, "plot_surf_chck_error_pts", kLowerUpper, nullptr,
@@ -631,33 +505,88 @@ std::string capital_form(std::string w) {
     return w;
 }
 
+// Option words that move every field the vocabulary can move away from its
+// default, with values no word case below uses. A word that also writes a
+// field it should leave alone, with the value that field has by default, is
+// seen only from this start.
+const char kEveryFieldMoved[] =
+    "no_level0_msg no_exploded_views analyse 3 keep_qv_attrs noscreenprint from 3 to 2 mprops "
+    "confirm 6 units 1.5 scale 4 struct_read component pre viewer max_nerr 11 print_mask "
+    "concat_assy delete_parts alt_messages_off search_path pre map_font_stroked pre "
+    "alt_messages_dir pre smart_sketch quiet no_ent_messages plv map_fig map_font order_domain "
+    "assoc csg_brep equip_id env_file pre surf_check face_feat_attr groups_on cycle_layer "
+    "base_layer 3 density plot_surf_check_error_pts surf_check_diags progress_bar_rd "
+    "surf_check_tol 0.75 cops_data pre make_face_force simplify_solids 0.7 simplify_diags "
+    "pt_assoc validate assy_script as_command pre as_out_dir pre as_out_type pre "
+    "as_leaf_node_args pre as_top_level_args pre as_update_file pre as_top_level_name pre "
+    "tess_output strip_voids check_tol 0.7 line_tol 0.7 strip_val 3 append_progress_file pre.log "
+    "write_stroked_pmi stroke_all_pmi pmi_attr mfclt_check stroke_debug entity_colour 4 5 6 "
+    "generate_bom_property mprops_tol 0.7 assembly_info_file pre material_mapping_file pre "
+    "tag_holes remove_features orient_open_solids create_quads n_threads 3 "
+    "quads_feature_angle 30 wod aq dev_debug direct_indexing polys_to_tris_off "
+    "remove_groups_with_axis_systems off_ditto attributes_file pre attr_file_include pre "
+    "create_materials create_named_visibility_state_view pre draft noheader nofooter nolistents "
+    "noerrors nowarnings noinfo debug classify nooptions progress_xml mask pre.msk";
+
+// Guards the start above: no word can change merge_sewn_edges; every other
+// field must differ from its default there.
+TEST_F(OptionParser, TheMovedStartMovesEveryField) {
+    EXPECT_EQ(parse(kEveryFieldMoved), "");
+    EXPECT_EQ(completion_code, 0);
+    const State moved = state();
+    const State d = defaults();
+    for (const IntField& f : kIntFields) {
+        if (strcmp(f.name, "merge_sewn_edges") != 0) {
+            EXPECT_NE(moved.s.*f.field, d.s.*f.field) << f.name;
+        }
+    }
+    for (const RealField& f : kRealFields)
+        EXPECT_NE(moved.s.*f.field, d.s.*f.field) << f.name;
+    for (const std::string& t : moved.texts)
+        EXPECT_NE(t, "(none)");
+    for (int k = 0; k < 3; ++k)
+        EXPECT_NE(moved.s.entity_colour[k], d.s.entity_colour[k]);
+    EXPECT_STRNE(moved.s.equip_id, "");
+    EXPECT_STRNE(moved.s.env_file, "");
+    EXPECT_NE(moved.cops_data_file, d.cops_data_file);
+    EXPECT_NE(moved.mask_path, d.mask_path);
+    EXPECT_NE(moved.progress_path, d.progress_path);
+}
+
 TEST_F(OptionParser, EveryWordTakesEffectInItsAcceptedLetterCasesOnly) {
     for (const WordCase& c : kWordCases) {
-        const std::string before = c.before ? c.before : "";
-        parse(before);
-        const State baseline = state();
-        for (const std::string& t : baseline.texts)
-            ASSERT_EQ(t, "(none)") << c.word;
-
-        const std::string written = c.word;
-        const std::pair<std::string, unsigned> forms[] = {
-            {written, kWritten}, {upper_form(written), kUpper}, {capital_form(written), kCapital}};
-        for (const auto& form : forms) {
-            bool accepted = false;
-            for (const auto& other : forms) {
-                if (other.first == form.first && (c.accepted & other.second))
-                    accepted = true;
+        for (const std::string& start : {std::string(), std::string(kEveryFieldMoved)}) {
+            const std::string before = start + " " + (c.before ? c.before : "");
+            parse(before);
+            const State baseline = state();
+            if (start.empty()) {
+                for (const std::string& t : baseline.texts)
+                    ASSERT_EQ(t, "(none)") << c.word;
             }
-            const std::string line = before + " " + form.first + " " + (c.value ? c.value : "");
-            SCOPED_TRACE(line + (accepted ? " (accepted)" : " (rejected)"));
-            const std::string out = parse(line);
-            State expected = baseline;
-            if (accepted)
-                c.effect(expected);
-            EXPECT_TRUE(Same(expected, state()));
-            EXPECT_EQ(out, "");
-            EXPECT_EQ(completion_code, 0);
-            EXPECT_EQ(result_, 0);
+
+            const std::string written = c.word;
+            const std::pair<std::string, unsigned> forms[] = {{written, kWritten},
+                                                              {upper_form(written), kUpper},
+                                                              {capital_form(written), kCapital}};
+            for (const auto& form : forms) {
+                bool accepted = false;
+                for (const auto& other : forms) {
+                    if (other.first == form.first && (c.accepted & other.second))
+                        accepted = true;
+                }
+                const std::string line = before + " " + form.first + " " + (c.value ? c.value : "");
+                SCOPED_TRACE((start.empty() ? "" : "(every field moved) ") +
+                             line.substr(start.size()) +
+                             (accepted ? " (accepted)" : " (rejected)"));
+                const std::string out = parse(line);
+                State expected = baseline;
+                if (accepted)
+                    c.effect(expected);
+                EXPECT_TRUE(Same(expected, state()));
+                EXPECT_EQ(out, "");
+                EXPECT_EQ(completion_code, 0);
+                EXPECT_EQ(result_, 0);
+            }
         }
     }
 }

@@ -80,6 +80,21 @@ TEST_F(Printers, GatesFileAndFormat) {
     EXPECT_EQ(written(), "");
 }
 
+// Children append to the same file, so each message must be on disk at once:
+// the file is read through a second handle, and nothing here flushes.
+TEST_F(Printers, EveryMessageIsFlushedAtOnce) {
+    for (int32_t xml : {0, 1}) {
+        option_settings.progress_xml = xml;
+        xml_section = 3;
+        for (const Named& p : kProgressPrinters) {
+            SCOPED_TRACE(std::string(p.name) + (xml ? " (XML)" : ""));
+            std::string before = read_binary(log_);
+            p.print("| %s | on disk | now |\n", p.name);
+            EXPECT_GT(read_binary(log_).size(), before.size());
+        }
+    }
+}
+
 TEST_F(Printers, PlainModeIgnoresPrefixes) {
     print_error("ERROR: %s\n", "kept");
     print_info("INFO : ");
@@ -238,6 +253,10 @@ TEST_F(XmlPrinters, OptionRows) {
         {"| simplify_faces| ON                 | Simplify Psurf->Srev & Tcyl      |\n", "",
          "<qv_opt Name=\" simplify_faces\"  Description=\" Simplify Psurf-&gt;Srev &amp; Tcyl "
          "    \"> ON                 </qv_opt>\n"},
+        // Every special character of the Description is an entity; DEL is kept.
+        {"| quoted        | ON                 | a<b \"c\" 'd' \x7F  |\n", "",
+         "<qv_opt Name=\" quoted        \"  Description=\" a&lt;b &quot;c&quot; &apos;d&apos; "
+         "\x7F \"> ON                 </qv_opt>\n"},
         // Runs of | are one separator; the row's newline is its own field.
         {"||a||b||c|\n", "", "<qv_opt Name=\"a\"  Description=\"\">b</qv_opt>\n"},
         {"     |\n", "", "<qv_opt Name=\"     \" >\n</qv_opt>\n"},

@@ -5,12 +5,6 @@
 #include <cstdlib>
 #include <string>
 
-#if defined(_WIN32)
-#include <process.h>
-#else
-#include <unistd.h>
-#endif
-
 #include "options/option_settings.h"
 #include "report/printers.h"
 #include "report/report_state.h"
@@ -19,29 +13,6 @@
 namespace {
 
 const char* const kVariables[] = {"QVC_PROG_FILE", "QVC_TEMP_DIR", "TEMP", "TMP"};
-
-void set_env(const char* name, const char* value) {
-#if defined(_WIN32)
-    // The C runtime's getenv reads its own copy, which _putenv keeps; an
-    // empty value removes the variable.
-    std::string entry = std::string(name) + "=" + (value ? value : "");
-    _putenv(entry.c_str());
-#else
-    if (value) {
-        setenv(name, value, 1);
-    } else {
-        unsetenv(name);
-    }
-#endif
-}
-
-int process_id() {
-#if defined(_WIN32)
-    return _getpid();
-#else
-    return getpid();
-#endif
-}
 
 // Saves the four variables before each test and puts them back after it.
 class ProgressFile : public ::testing::Test {
@@ -116,7 +87,7 @@ TEST_F(ProgressFile, DefaultPathFromTheVariables) {
 
 TEST_F(ProgressFile, DefaultNameFromTheProgramCode) {
     set_variables(nullptr, "D:\\t", nullptr, nullptr);
-    std::string by_pid = "D:\\t\\qvcprogress_" + std::to_string(process_id()) + ".log";
+    std::string by_pid = "D:\\t\\qvcprogress_" + std::to_string(current_pid()) + ".log";
     struct Case {
         const char* code;
         std::string path;

@@ -44,16 +44,7 @@ class WellFormed : public ::testing::TestWithParam<int> {
     }
     void TearDown() override { reset_report_state(); }
 
-    // xmllint's verdict on the file: empty when it is well-formed.
-    std::string xmllint(const std::string& file) {
-        std::string errors = scratch_.file("xmllint.txt");
-        std::string command = "xmllint --noout '" + file + "' >'" + errors + "' 2>&1";
-        int status = std::system(command.c_str());
-        std::string said = read_binary(errors);
-        if (status != 0 && said.empty())
-            said = "xmllint exited with " + std::to_string(status);
-        return said.substr(0, 2000);
-    }
+    std::string xmllint(const std::string& file) { return xmllint_errors(file); }
 
     // Writes every kind of message with `text` in its arguments.
     void write_messages(const std::string& text) {

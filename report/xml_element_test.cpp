@@ -45,6 +45,12 @@ TEST_F(XmlElement, ElementForms) {
         {"info", "\n", "<qv_info>  </qv_info>\n"},
         {"info", "", ""},
         {"debug", "plain text", "<qv_debug> plain text </qv_debug>\n"},
+        // DEL is no control byte of the blanked set: it is kept, unnamed.
+        {"info",
+         "a\x7F"
+         "b",
+         "<qv_info> a\x7F"
+         "b </qv_info>\n"},
         {"head", "<start", "<qv_head> &lt;start </qv_head>\n"},
         {"info", "\"q\" & 'a'", "<qv_info> &quot;q&quot; &amp; &apos;a&apos;</qv_info>\n"},
         // Only one final newline goes; TAB, CR and inner newlines stay.

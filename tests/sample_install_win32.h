@@ -5,8 +5,8 @@
 // of it as unzip.exe and stepbom_znt.exe. The stand-in records every start in
 // a log (tests/fixtures/stand_in.cpp says how).
 //
-// The environment is set with _putenv_s, which changes both this process's
-// getenv and the environment its children inherit.
+// The environment is set with set_env (test_support.h), which changes both
+// this process's getenv and the environment its children inherit.
 #ifndef BRIDGES_TESTS_SAMPLE_INSTALL_WIN32_H
 #define BRIDGES_TESTS_SAMPLE_INSTALL_WIN32_H
 
@@ -18,11 +18,6 @@
 #include "tests/test_support.h"
 
 constexpr const char* kNxVersion = "2306";
-
-// Sets a variable of this process, or removes it for a none value.
-inline void set_env(const char* name, const char* value) {
-    _putenv_s(name, value ? value : "");
-}
 
 // The roles under which the stand-in runs in the sample installation.
 constexpr const char* kStandInRoles[] = {"STEPa_znt", "znt_nx2306",  "nx2306_znt",

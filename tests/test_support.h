@@ -10,12 +10,14 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #ifdef _WIN32
 #include <io.h>
@@ -25,6 +27,7 @@
 #include <unistd.h>
 #endif
 
+#include "options/mask.h"
 #include "options/option_settings.h"
 #include "report/report_state.h"
 
@@ -53,6 +56,43 @@ inline std::string sibling_program(const char* name) {
 }
 #endif
 
+// Sets an environment variable as the C runtime's getenv sees it; none
+// removes it.
+inline void set_env(const char* name, const char* value) {
+#ifdef _WIN32
+    // The C runtime reads its own copy, which _putenv keeps; an empty value
+    // removes the variable.
+    std::string entry = std::string(name) + "=" + (value ? value : "");
+    _putenv(entry.c_str());
+#else
+    if (value) {
+        setenv(name, value, 1);
+    } else {
+        unsetenv(name);
+    }
+#endif
+}
+
+// Gives an environment variable a value (none: removes it) for the object's
+// lifetime, and puts the former value back afterwards.
+class ScopedEnv {
+  public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        const char* old = getenv(name);
+        was_set_ = old != nullptr;
+        old_ = old ? old : "";
+        set_env(name, value);
+    }
+    ~ScopedEnv() { set_env(name_.c_str(), was_set_ ? old_.c_str() : nullptr); }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+  private:
+    std::string name_;
+    std::string old_;
+    bool was_set_ = false;
+};
+
 // Replaces each "\n" of text by the platform's line end.
 inline std::string eol(const std::string& text) {
     std::string out;
@@ -63,6 +103,23 @@ inline std::string eol(const std::string& text) {
             out += c;
     }
     return out;
+}
+
+// Splits a line of option words at blanks; a word holding a blank is
+// written with '~' in its place.
+inline std::vector<std::string> words_of(const std::string& line) {
+    std::vector<std::string> words;
+    std::string word;
+    for (char c : line + " ") {
+        if (c == ' ') {
+            if (!word.empty())
+                words.push_back(word);
+            word.clear();
+        } else {
+            word += c == '~' ? ' ' : c;
+        }
+    }
+    return words;
 }
 
 // A path under the temporary folder that no other call of this process gives.
@@ -88,6 +145,31 @@ inline bool path_exists(const std::string& path) {
     std::error_code ec;
     return std::filesystem::exists(path, ec);
 }
+
+#if !defined(_WIN32)
+// A real XML parser's verdict (libxml2's xmllint, a Linux program) on a file:
+// empty when the file is well-formed, else what xmllint said.
+inline std::string xmllint_errors(const std::string& file) {
+    std::string errors = unique_temp_path("bridges_xmllint");
+    std::string command = "xmllint --noout '" + file + "' >'" + errors + "' 2>&1";
+    int status = std::system(command.c_str());
+    std::string said = read_binary(errors);
+    std::remove(errors.c_str());
+    if (status != 0 && said.empty())
+        said = "xmllint exited with " + std::to_string(status);
+    return said.substr(0, 2000);
+}
+
+// The same verdict on the elements that a progress file holds between its
+// prolog with the root element and the closing root element.
+inline std::string xml_body_errors(const std::string& body) {
+    std::string file = unique_temp_path("bridges_body") + ".xml";
+    write_binary(file, "<?xml version=\"1.0\" ?>\n<qv_progress>\n" + body + "</qv_progress>\n");
+    std::string said = xmllint_errors(file);
+    std::remove(file.c_str());
+    return said;
+}
+#endif
 
 // A fresh folder under the temporary folder, removed with its contents when
 // the object goes.
@@ -173,14 +255,15 @@ class StdoutCapture {
     bool remove_after_ = false;
 };
 
-// Puts the option settings and the report state back to their values at
-// program start (the report state's are taken at the first call) and closes a
-// progress file that a test left open.
+// Puts the option settings, the report state and the mask back to their
+// values at program start (those of the report state and the mask are taken
+// at the first call) and closes a progress file that a test left open.
 inline void reset_report_state() {
     struct Saved {
         char path[kProgressPathSize];
         char code[kProgramCodeSize];
         int32_t completion, errors, section;
+        int32_t entities[kEntityMaskSize], layers[kLayerCount], noshow, mask_used;
     };
     static Saved* saved = nullptr;
     if (!saved) {
@@ -190,6 +273,10 @@ inline void reset_report_state() {
         saved->completion = completion_code;
         saved->errors = error_count;
         saved->section = xml_section;
+        memcpy(saved->entities, entity_mask, sizeof entity_mask);
+        memcpy(saved->layers, layer_mask, sizeof layer_mask);
+        saved->noshow = noshow;
+        saved->mask_used = mask_file_used;
     }
     if (progress_fp)
         fclose(progress_fp);
@@ -199,6 +286,10 @@ inline void reset_report_state() {
     completion_code = saved->completion;
     error_count = saved->errors;
     xml_section = saved->section;
+    memcpy(entity_mask, saved->entities, sizeof entity_mask);
+    memcpy(layer_mask, saved->layers, sizeof layer_mask);
+    noshow = saved->noshow;
+    mask_file_used = saved->mask_used;
     option_settings_free_texts(&option_settings);
     option_settings = option_settings_at_start;
 }
@@ -221,6 +312,9 @@ class ProgressLogTest : public ::testing::Test {
             fflush(progress_fp);
         return read_binary(log_);
     }
+    // What a second reader of the file sees now, without flushing: children
+    // append to the file while it is open, so writers must have flushed.
+    std::string on_disk() const { return read_binary(log_); }
 
     ScratchFolder scratch_;
     std::string log_;
