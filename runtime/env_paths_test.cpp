@@ -10,16 +10,6 @@
 
 namespace {
 
-std::string shown(const char* text) {
-    return text ? text : "<none>";
-}
-
-std::string take(char* text) {
-    std::string s = shown(text);
-    free(text);
-    return s;
-}
-
 char* heap(const char* text) {
     char* out = static_cast<char*>(malloc(strlen(text) + 1));
     strcpy(out, text);

@@ -26,12 +26,6 @@ std::vector<std::string> items(const Generic_Char_Big_Buffer& t) {
     return out;
 }
 
-std::string take(char* text) {
-    std::string s = text ? text : "<none>";
-    free(text);
-    return s;
-}
-
 bool set_mtime(const std::string& path, long long seconds) {
 #ifdef _WIN32
     struct _utimbuf times;

@@ -11,12 +11,6 @@
 
 namespace {
 
-std::string take(char* text) {
-    std::string s = text ? text : "<none>";
-    free(text);
-    return s;
-}
-
 // The scratch folder's variables, in the order they are read.
 const char* const kScratchVariables[] = {"QV_TEMP_DIR", "QVC_TEMP_DIR", "TEMP", "TMP"};
 

@@ -13,16 +13,6 @@
 
 namespace {
 
-std::string take(char* text) {
-    std::string s = text ? text : "<none>";
-    free(text);
-    return s;
-}
-
-std::string shown(const char* text) {
-    return text ? text : "<none>";
-}
-
 // The temporary directory's variables, in the order they are read.
 const char* const kTempVariables[] = {"QVC_TEMP_DIR", "QV_TEMP_DIR", "QV_TMP_DIR", "TEMP", "TMP"};
 

@@ -12,12 +12,6 @@
 
 namespace {
 
-std::string take(char* text) {
-    std::string s = text ? text : "<none>";
-    free(text);
-    return s;
-}
-
 // The temporary directory is the scratch folder, and nothing is cached
 // before or after.
 class WorkDir : public ::testing::Test {

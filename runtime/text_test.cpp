@@ -7,18 +7,9 @@
 #include <cstring>
 #include <string>
 
+#include "tests/test_support.h"
+
 namespace {
-
-// Takes a new heap text, frees it and gives its content ("<none>" for none).
-std::string take(char* text) {
-    std::string s = text ? text : "<none>";
-    free(text);
-    return s;
-}
-
-std::string shown(const char* text) {
-    return text ? text : "<none>";
-}
 
 // Runs an in-place edit on a copy of text.
 template <typename Edit>
