@@ -65,6 +65,31 @@ TEST_F(WorkDir, NoneWhenTheFolderCannotBeMadeAnew) {
     EXPECT_EQ(read_binary(plain), "x");
 }
 
+// Without any of the variables the folder c:\TEMP serves, when there is one.
+// Made here only under Wine, whose drive C: belongs to the build.
+TEST_F(WorkDir, FallsBackToTheFolderCTemp) {
+    bool under_wine = GetProcAddress(GetModuleHandleA("ntdll"), "wine_get_version") != nullptr;
+    bool made = false;
+    if (!is_directory("c:\\TEMP")) {
+        if (!under_wine)
+            GTEST_SKIP() << "this machine has no folder c:\\TEMP";
+        made = CreateDirectoryA("c:\\TEMP", nullptr);
+        ASSERT_TRUE(made);
+    }
+    {
+        ScopedEnv a("QVC_TEMP_DIR", nullptr);
+        ScopedEnv b("QV_TEMP_DIR", nullptr);
+        ScopedEnv c("QV_TMP_DIR", nullptr);
+        ScopedEnv d("TEMP", nullptr);
+        ScopedEnv e("TMP", nullptr);
+        EXPECT_EQ(shown(temp_dir()), "c:\\TEMP");
+        EXPECT_EQ(take(unique_temp_file_path("run", "log")),
+                  "c:\\TEMP\\" + std::to_string(current_pid()) + "_run.log");
+    }
+    if (made)
+        RemoveDirectoryA("c:\\TEMP");
+}
+
 TEST_F(WorkDir, NoneWithoutATemporaryDirectory) {
     if (is_directory("c:\\TEMP"))
         GTEST_SKIP() << "this machine has the folder c:\\TEMP";
