@@ -3,12 +3,19 @@
 // corpus holds plain option lines. Inputs of odd length are parsed as
 // Outbridge, even ones as Inbridge, so that both usage lines are reached.
 //
+// The parser's messages go to a stream that discards them: written and
+// flushed to the real standard output on every input, they held the target
+// back.
+//
 // Each word sits in a heap block of its exact size and the mask buffer is a
 // heap block of kMaskPathSize bytes, so that AddressSanitizer sees any read or
 // write beyond them. After each input the process-wide state is put back to
 // its values at program start and the owned texts are freed.
+#include <sys/types.h>
+
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -62,7 +69,18 @@ void check_invariants(int32_t result, int32_t argc, const char* mask_path) {
     check(s.surf_check_diags >= 0);
 }
 
+ssize_t discard(void*, const char*, size_t size) {
+    return static_cast<ssize_t>(size);
+}
+
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    cookie_io_functions_t null_stream = {nullptr, discard, nullptr, nullptr};
+    if (FILE* sink = fopencookie(nullptr, "w", null_stream))
+        stdout = sink;
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     strcpy(program_code, size % 2 == 1 ? "7176635Br3" : "717663B5r3");

@@ -95,14 +95,17 @@ bool is_separator(char c) {
 }
 
 // Reads one line piece of at most max characters into buf (max + 1 bytes),
-// up to and including a line end, and terminates it. CR LF becomes "\n", as
-// text mode does on Windows. Returns the count of characters; 0 at the end.
+// up to and including a line end, and terminates it. Returns the count of
+// characters; 0 at the end.
 size_t read_piece(FILE* f, char* buf, size_t max) {
     size_t n = 0;
     while (n < max) {
         int c = getc(f);
         if (c == EOF)
             break;
+#ifndef _WIN32
+        // Windows text mode has already made CR LF one "\n"; elsewhere it is
+        // done here, once, so that both builds read the same pieces.
         if (c == '\r') {
             int d = getc(f);
             if (d == '\n')
@@ -110,6 +113,7 @@ size_t read_piece(FILE* f, char* buf, size_t max) {
             else if (d != EOF)
                 ungetc(d, f);
         }
+#endif
         buf[n++] = static_cast<char>(c);
         if (c == '\n')
             break;

@@ -19,18 +19,11 @@
 
 namespace {
 
-
 std::vector<std::string> items(const Generic_Char_Big_Buffer& t) {
     std::vector<std::string> out;
     for (uint32_t i = 0; i < t.item_count(); i++)
         out.push_back(t.get(i));
     return out;
-}
-
-std::string take(char* text) {
-    std::string s = text ? text : "<none>";
-    free(text);
-    return s;
 }
 
 bool set_mtime(const std::string& path, long long seconds) {
@@ -213,6 +206,8 @@ TEST(Files, LinePieces) {
         {"crlf", "a\r\nb\r\n", {"a\n", "b\n"}},
         {"no_end", "a\nlast", {"a\n", "last"}},
         {"lone_cr", "a\rb\n\r", {"a\rb\n", "\r"}},
+        // CR LF is one line end, made once: the CR before it stays.
+        {"cr_crlf", "a\r\r\nb", {"a\r\n", "b"}},
         {"blank_lines", "\n\n", {"\n", "\n"}},
         // CR LF counts as one character: 1021 + "\n" fills a piece exactly.
         {"crlf_edge", std::string(1021, 'e') + "\r\nx", {std::string(1021, 'e') + "\n", "x"}},
@@ -273,6 +268,8 @@ TEST(Files, ReadTextSmallFilesInTextMode) {
     ScratchFolder dir;
     std::string file = dir.write("small", "a\r\nb\r\nno end");
     EXPECT_EQ(take(file_read_text(file.c_str())), "a\nb\nno end");
+    file = dir.write("cr_crlf", "a\r\r\nb");
+    EXPECT_EQ(take(file_read_text(file.c_str())), "a\r\nb");
     std::string long_line = std::string(5000, 'x') + "\n" + std::string(10, 'y');
     file = dir.write("long", long_line);
     EXPECT_EQ(take(file_read_text(file.c_str())), long_line);

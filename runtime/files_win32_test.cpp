@@ -13,13 +13,6 @@
 
 namespace {
 
-
-std::string take(char* text) {
-    std::string s = text ? text : "<none>";
-    free(text);
-    return s;
-}
-
 // Holds a file open with no sharing, so that nobody else can open it.
 class ExclusiveOpen {
   public:

@@ -140,20 +140,24 @@ uint32_t runner_start_failure(uint32_t last_error, int console, int with_number)
     return code;
 }
 
+uint32_t runner_exit_code_outcome(int read, uint32_t exit_code, int console) {
+    uint32_t result = read ? exit_code : last_error_or_1();
+    if (console && !progress_fp) {
+        printf("=======================> GetExitCodeProcess:%d %d\n", read ? 1 : 0,
+               static_cast<int>(exit_code));
+        if (!read)
+            printf("=======================> GetLastError:%d\n", static_cast<int>(result));
+        fflush(stdout);
+    }
+    return result;
+}
+
 uint32_t runner_wait_outcome(uint32_t wait_result, void* process, int console) {
     switch (wait_result) {
         case WAIT_OBJECT_0: {
             DWORD exit_code = 0;
             BOOL read = GetExitCodeProcess(static_cast<HANDLE>(process), &exit_code);
-            uint32_t result = read ? exit_code : last_error_or_1();
-            if (console && !progress_fp) {
-                printf("=======================> GetExitCodeProcess:%d %d\n", read ? 1 : 0,
-                       static_cast<int>(exit_code));
-                if (!read)
-                    printf("=======================> GetLastError:%d\n", static_cast<int>(result));
-                fflush(stdout);
-            }
-            return result;
+            return runner_exit_code_outcome(read ? 1 : 0, exit_code, console);
         }
         case WAIT_ABANDONED:
             runner_message(console, "Error: WaitForSingleObject: Wait Abandoned\n");

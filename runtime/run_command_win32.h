@@ -56,6 +56,11 @@ int run_command_list(StrList* list, int show_window, int no_wait);
 // `with_number` zero leaves the number out of the "Unknown return" line.
 uint32_t runner_start_failure(uint32_t last_error, int console, int with_number);
 
+// Settles a read of the exit code (`read` non-zero when GetExitCodeProcess
+// succeeded, having given `exit_code`): that code, or else the last-error
+// number, 1 when that is 0; with the exit-code lines on the console.
+uint32_t runner_exit_code_outcome(int read, uint32_t exit_code, int console);
+
 // Settles the outcome of WaitForSingleObject (`wait_result`) on `process` (a
 // process handle): the exit code, 107, 109, or the last-error number (1 when
 // that is 0), with the messages of each outcome. Does not close `process`.

@@ -160,8 +160,12 @@ TEST_F(Runner, WaitOutcomes) {
                          "Error: WaitForSingleObject: Failed\n"
                          "Error: WaitForSingleObject: Failed\n"));
 
-    // An exit code that cannot be read gives the last-error number.
+    // An exit code that cannot be read gives the last-error number, and 1
+    // when that number is 0.
     EXPECT_EQ(runner_wait_outcome(WAIT_OBJECT_0, nullptr, 0), 6u);  // ERROR_INVALID_HANDLE
+    SetLastError(0);
+    EXPECT_EQ(runner_exit_code_outcome(0, 0, 0), 1u);
+    EXPECT_EQ(runner_exit_code_outcome(1, 0, 0), 0u);
 
     // Without a progress file the captured runner's console gets the lines.
     close_log();
@@ -247,6 +251,10 @@ TEST_F(Captured, DropsChunksThatBeginWithAPrefix) {
         EXPECT_EQ(run(chunks, c.prefixes), 0u);
         EXPECT_EQ(copied_, c.copied);
     }
+    // The short chunk lands in a buffer that still holds "WARNING" from the
+    // chunk before, so only the length check keeps it.
+    EXPECT_EQ(run("chunks 200 WARNING WA", warn), 0u);
+    EXPECT_EQ(copied_, "WA");
     EXPECT_EQ(log(), "");
 }
 

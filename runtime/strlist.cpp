@@ -161,8 +161,10 @@ int StrList::set(uint32_t index, const char* text) {
     StrListNode* node = node_at(index);
     if (!node)
         return 0;
+    // Copied before the old text is freed: text may be that very text.
+    char* copy = text ? str_dup_extra(text, 0) : nullptr;
     free(node->text);
-    node->text = text ? str_dup_extra(text, 0) : nullptr;
+    node->text = copy;
     return 1;
 }
 

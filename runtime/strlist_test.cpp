@@ -53,6 +53,10 @@ TEST(StrList, AppendPrependGetSetIndexOf) {
     EXPECT_EQ(list.get(0), nullptr);
     EXPECT_EQ(list.index_of("a"), -1);  // an item without text never matches
     EXPECT_EQ(items(list), (std::vector<std::string>{"<none>", "b", "c"}));
+
+    // The item's own text is copied before the old one is freed.
+    EXPECT_EQ(list.set(1, list.get(1)), 1);
+    EXPECT_EQ(items(list), (std::vector<std::string>{"<none>", "b", "c"}));
 }
 
 TEST(StrList, KeepsItsOwnCopies) {
@@ -193,6 +197,15 @@ TEST(StrList, JoinQuoteSpacedQuotesOnlyTextsWithABlank) {
     lead.set(0, nullptr);
     // A first node without text still counts as the first node.
     EXPECT_STREQ(lead.join_quote_spaced(","), ",c");
+
+    // The one block is sized for every separator, however long, and for the
+    // quotes: a short count overruns it.
+    const std::string sep(300, '-');
+    StrList many;
+    many.append("x");
+    many.append("y z");
+    many.append("w");
+    EXPECT_EQ(std::string(many.join_quote_spaced(sep.c_str())), "x" + sep + "\"y z\"" + sep + "w");
 }
 
 TEST(StrList, EachJoinOwnsItsOwnResult) {
@@ -219,8 +232,18 @@ TEST(StrList, SortTextReadsItsFlagAsAscending) {
     down.sort_text(0);
     EXPECT_EQ(items(down), (std::vector<std::string>{"a", "B", "A"}));
     StrList prefix("abc ab \xe9 z");
-    prefix.sort_text(1);  // bytes compare unsigned; a prefix sorts first
+    prefix.sort_text(1);  // a prefix sorts first
     EXPECT_EQ(items(prefix), (std::vector<std::string>{"ab", "abc", "z"}));
+    // Appended, since the text constructor drops bytes from 0x80 up: 0xE9
+    // sorts after z only when bytes compare unsigned.
+    StrList high;
+    high.append("\xe9");
+    high.append("z");
+    high.append("a");
+    high.sort_text(1);
+    EXPECT_EQ(items(high), (std::vector<std::string>{"a", "z", "\xe9"}));
+    high.sort_text(0);
+    EXPECT_EQ(items(high), (std::vector<std::string>{"\xe9", "z", "a"}));
 }
 
 TEST(StrList, SortNumericReadsItsFlagAsDescending) {

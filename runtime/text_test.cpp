@@ -7,18 +7,9 @@
 #include <cstring>
 #include <string>
 
+#include "tests/test_support.h"
+
 namespace {
-
-// Takes a new heap text, frees it and gives its content ("<none>" for none).
-std::string take(char* text) {
-    std::string s = text ? text : "<none>";
-    free(text);
-    return s;
-}
-
-std::string shown(const char* text) {
-    return text ? text : "<none>";
-}
 
 // Runs an in-place edit on a copy of text.
 template <typename Edit>
@@ -144,6 +135,8 @@ TEST(Text, DigitsAndAlphaOrPunct) {
     EXPECT_EQ(str_is_digits("-1"), 0);
     EXPECT_EQ(str_is_digits("1 "), 0);
     EXPECT_EQ(str_is_digits(nullptr), 0);
+    EXPECT_EQ(str_is_digits("/"), 0);  // the bytes either side of 0-9
+    EXPECT_EQ(str_is_digits(":"), 0);
 
     EXPECT_EQ(str_has_alpha_or_punct("12-34"), 0);
     EXPECT_EQ(str_has_alpha_or_punct("1.5"), 1);
@@ -153,6 +146,11 @@ TEST(Text, DigitsAndAlphaOrPunct) {
     EXPECT_EQ(str_has_alpha_or_punct("1\t2\xE9"), 0);  // controls and high bytes are no class
     EXPECT_EQ(str_has_alpha_or_punct(""), 0);
     EXPECT_EQ(str_has_alpha_or_punct(nullptr), 0);
+    // The edges of the punctuation range and of the digits inside it.
+    EXPECT_EQ(str_has_alpha_or_punct("1!"), 1);
+    EXPECT_EQ(str_has_alpha_or_punct("1/"), 1);
+    EXPECT_EQ(str_has_alpha_or_punct("1:"), 1);
+    EXPECT_EQ(str_has_alpha_or_punct("1\x1F"), 0);
 }
 
 TEST(Text, InPlaceEdits) {
@@ -161,6 +159,7 @@ TEST(Text, InPlaceEdits) {
     EXPECT_EQ(edited("a/b/c", [](char* t) { str_replace_char(t, '/', '\\'); }), "a\\b\\c");
     EXPECT_EQ(edited("a b c", [](char* t) { str_remove_char(t, ' '); }), "abc");
     EXPECT_EQ(edited("a\tb\r\nc\x7f\x80\xFF", str_remove_controls), "abc\x7f");
+    EXPECT_EQ(edited("a\x1F b\x01", str_remove_controls), "a b");  // 0x1F goes, 0x20 stays
     EXPECT_EQ(edited("ab  ", str_trim_trailing_blanks), "ab");
     EXPECT_EQ(edited("ab\t ", str_trim_trailing_blanks), "ab\t");
     EXPECT_EQ(edited("   ", str_trim_trailing_blanks), "");

@@ -24,33 +24,55 @@ took() {
     timings+=("$2: $((SECONDS - $1)) s")
 }
 
-# Runs a libFuzzer target of the host build for a bounded time; any crash,
-# leak or timeout fails the run. New inputs go to a corpus in the build tree,
-# so that the repository keeps only its small seed corpus.
-run_fuzz() {
-    local name=$1 seconds=$2 t0=$SECONDS
-    local exe="build/host/${name}_fuzz"
+# The libFuzzer targets of the host build (fuzz/<name>_fuzz.cpp).
+fuzz_targets=(option_parser tokenisers env_expand paths utf8)
+
+# Runs one libFuzzer target for a bounded time; any crash, leak or timeout
+# fails it. New inputs go to a corpus in the build tree, so that the
+# repository keeps only its small seed corpus. The target's own output goes
+# nowhere; libFuzzer reports on standard error, into the log.
+fuzz_one() {
+    local name=$1 seconds=$2
     local work="build/host/fuzz/$name"
-    local log="build/host/fuzz-$name.log"
-    echo "== host: fuzz $name for ${seconds}s"
-    if [ ! -x "$exe" ]; then
-        summaries+=("fuzz $name: not built")
-        status=1
-        return
-    fi
+    local dict=()
+    [ -f "fuzz/$name.dict" ] && dict=(-dict="fuzz/$name.dict")
     mkdir -p "$work/corpus" "$work/crashes"
-    # The parser's own messages go to standard output; libFuzzer reports on
-    # standard error.
-    if "$exe" -max_total_time="$seconds" -timeout=10 -dict="fuzz/$name.dict" \
+    "build/host/${name}_fuzz" -max_total_time="$seconds" -timeout=10 "${dict[@]}" \
         -artifact_prefix="$work/crashes/" "$work/corpus" "fuzz/corpus/$name" \
-        >/dev/null 2>"$log"; then
-        summaries+=("fuzz $name: $(grep -E '^Done' "$log" | tail -n 1)")
-    else
-        tail -n 40 "$log"
-        summaries+=("fuzz $name: FAILED (see $log and $work/crashes)")
-        status=1
-    fi
-    took "$t0" "host: fuzz $name"
+        >/dev/null 2>"build/host/fuzz-$name.log"
+}
+
+# Runs every target side by side, then reports each one's runs and rate.
+run_fuzz_all() {
+    local seconds=$1 name t0=$SECONDS
+    local -A pids=()
+    for name in "${fuzz_targets[@]}"; do
+        if [ ! -x "build/host/${name}_fuzz" ]; then
+            summaries+=("fuzz $name: not built")
+            status=1
+            continue
+        fi
+        echo "== host: fuzz $name for ${seconds}s"
+        fuzz_one "$name" "$seconds" &
+        pids[$name]=$!
+    done
+    for name in "${fuzz_targets[@]}"; do
+        [ -n "${pids[$name]:-}" ] || continue
+        local log="build/host/fuzz-$name.log"
+        if wait "${pids[$name]}"; then
+            local done_line runs secs
+            done_line=$(grep -E '^Done [0-9]+ runs in [0-9]+ second' "$log" | tail -n 1)
+            runs=$(echo "$done_line" | awk '{print $2}')
+            secs=$(echo "$done_line" | awk '{print $5}')
+            runs=${runs:-0} secs=${secs:-0}
+            summaries+=("fuzz $name: $done_line ($((runs / (secs > 0 ? secs : 1))) runs/s)")
+        else
+            tail -n 40 "$log"
+            summaries+=("fuzz $name: FAILED (see $log and build/host/fuzz/$name/crashes)")
+            status=1
+        fi
+    done
+    took "$t0" "host: fuzz (side by side)"
 }
 
 # Runs the tests of one preset and adds CTest's summary line.
@@ -97,7 +119,7 @@ run_preset() {
         run_ctest windows "windows: test after ${BRIDGES_IDLE_RETEST} s idle"
     fi
     if [ "$preset" = host ]; then
-        run_fuzz option_parser 60
+        run_fuzz_all 60
     fi
 }
 

@@ -93,6 +93,18 @@ class ScopedEnv {
     bool was_set_ = false;
 };
 
+// A text, or "<none>" for none.
+inline std::string shown(const char* text) {
+    return text ? text : "<none>";
+}
+
+// The content of a new heap text, which it frees; "<none>" for none.
+inline std::string take(char* text) {
+    std::string s = shown(text);
+    free(text);
+    return s;
+}
+
 // Replaces each "\n" of text by the platform's line end.
 inline std::string eol(const std::string& text) {
     std::string out;

@@ -1,0 +1,230 @@
+#include <windows.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "report/printers.h"
+#include "runtime/files.h"
+#include "runtime/shell_files.h"
+
+namespace {
+
+// The name the new content of a prepend gets beside its file.
+constexpr char kPrependEnding[] = "_qv_tmp_copyfile.tmp";
+
+// Paths that could once change a command line stay refused, so that callers
+// keep getting the same answers for them.
+bool refused(const char* path, bool unquoted) {
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(path); *p; p++) {
+        if (*p < 0x20 || *p == '"' || *p == '%')
+            return true;
+        if (unquoted && strchr("&|<>^", *p))
+            return true;
+    }
+    return false;
+}
+
+bool both_given(const char* source, const char* target, bool unquoted) {
+    return source && target && !refused(source, unquoted) && !refused(target, unquoted);
+}
+
+// dir, one backslash (unless dir already ends in a separator) and name.
+std::string join(const std::string& dir, const char* name) {
+    char last = dir.empty() ? '\0' : dir.back();
+    return dir + (last == '\\' || last == '/' ? "" : "\\") + name;
+}
+
+bool is_dot_entry(const char* name) {
+    return strcmp(name, ".") == 0 || strcmp(name, "..") == 0;
+}
+
+bool is_link(DWORD attributes) {
+    return (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+}
+
+// Calls visit(path, name, attributes) for every entry of dir but . and ..;
+// false when dir cannot be listed.
+template <typename Visit>
+bool for_each_entry(const std::string& dir, Visit visit) {
+    WIN32_FIND_DATAA entry;
+    HANDLE search = FindFirstFileA(join(dir, "*").c_str(), &entry);
+    if (search == INVALID_HANDLE_VALUE)
+        return false;
+    do {
+        if (!is_dot_entry(entry.cFileName))
+            visit(join(dir, entry.cFileName), entry.cFileName, entry.dwFileAttributes);
+    } while (FindNextFileA(search, &entry));
+    FindClose(search);
+    return true;
+}
+
+// A read-only file or folder refuses deletion until the attribute goes.
+template <typename Remove>
+bool remove_even_read_only(const std::string& path, Remove remove) {
+    if (remove(path.c_str()))
+        return true;
+    DWORD attributes = GetFileAttributesA(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_READONLY))
+        return false;
+    SetFileAttributesA(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
+    return remove(path.c_str());
+}
+
+// Removes path. A link is removed itself and never entered, so that nothing
+// it leads to is touched.
+void remove_tree(const std::string& path, DWORD attributes) {
+    if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        remove_even_read_only(path, DeleteFileA);
+        return;
+    }
+    if (!is_link(attributes)) {
+        for_each_entry(path, [](const std::string& inner, const char*, DWORD inner_attributes) {
+            remove_tree(inner, inner_attributes);
+        });
+    }
+    remove_even_read_only(path, RemoveDirectoryA);
+}
+
+// Makes dir and its missing parents, as the copy of a tree did.
+bool make_dirs(const std::string& dir) {
+    for (size_t i = 1; i < dir.size(); i++) {
+        if ((dir[i] == '\\' || dir[i] == '/') && dir[i - 1] != ':')
+            CreateDirectoryA(dir.substr(0, i).c_str(), nullptr);
+    }
+    CreateDirectoryA(dir.c_str(), nullptr);
+    return is_directory(dir.c_str()) != 0;
+}
+
+// Copies the tree under source into target; false when anything was not
+// copied. Links to folders are left out: they may lead out of the tree or
+// back into it.
+bool copy_tree(const std::string& source, const std::string& target) {
+    if (!make_dirs(target))
+        return false;
+    bool whole = true;
+    bool listed =
+        for_each_entry(source, [&](const std::string& from, const char* name, DWORD attributes) {
+            std::string to = join(target, name);
+            if (!(attributes & FILE_ATTRIBUTE_DIRECTORY))
+                whole = CopyFileA(from.c_str(), to.c_str(), FALSE) && whole;
+            else if (!is_link(attributes))
+                whole = copy_tree(from, to) && whole;
+        });
+    return listed && whole;
+}
+
+std::string full_path(const char* path) {
+    DWORD size = GetFullPathNameA(path, 0, nullptr, nullptr);
+    if (size == 0)
+        return path;
+    std::string full(size, '\0');
+    DWORD got = GetFullPathNameA(path, size, &full[0], nullptr);
+    full.resize(got < size ? got : 0);
+    while (full.size() > 3 && (full.back() == '\\' || full.back() == '/'))
+        full.pop_back();
+    return full;
+}
+
+// A copy into its own source would copy what it has just made, level after
+// level.
+bool lies_inside(const char* inner, const char* outer) {
+    std::string in = full_path(inner);
+    std::string out = full_path(outer);
+    if (in.size() < out.size() || _strnicmp(in.c_str(), out.c_str(), out.size()) != 0)
+        return false;
+    return in.size() == out.size() || in[out.size()] == '\\' || out.back() == '\\';
+}
+
+int copy_or_move(const char* source, const char* target, bool unquoted, bool move) {
+    if (!both_given(source, target, unquoted) || !file_exists(source))
+        return 0;
+    BOOL done = move
+                    ? MoveFileExA(source, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED)
+                    : CopyFileA(source, target, FALSE);
+    return done && file_exists(target) ? 1 : 0;
+}
+
+// Writes head and then the file's bytes to a new file beside it, which then
+// replaces it; on any failure the new file goes and the file stays whole.
+int prepend(const char* path, const std::string& head) {
+    FILE* in = fopen(path, "rb");
+    if (!in)
+        return 0;
+    std::string fresh = std::string(path) + kPrependEnding;
+    FILE* out = fopen(fresh.c_str(), "wb");
+    if (!out) {
+        fclose(in);
+        return 0;
+    }
+    bool ok = fwrite(head.data(), 1, head.size(), out) == head.size();
+    char chunk[4096];
+    size_t got;
+    while (ok && (got = fread(chunk, 1, sizeof chunk, in)) > 0)
+        ok = fwrite(chunk, 1, got, out) == got;
+    ok = ok && !ferror(in);
+    fclose(in);
+    ok = fclose(out) == 0 && ok;
+    ok = ok && MoveFileExA(fresh.c_str(), path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    if (!ok)
+        DeleteFileA(fresh.c_str());
+    return ok ? 1 : 0;
+}
+
+}  // namespace
+
+int copyDirTree(const char* source, const char* target) {
+    if (!both_given(source, target, true))
+        return 0;
+    std::string command = std::string("xcopy /Y /E ") + " " + source + " " + target;
+    print_debug("copyDirTree %s\n", command.c_str());
+    if (!is_directory(source) || lies_inside(target, source))
+        return 0;
+    return copy_tree(source, target) ? 1 : 0;
+}
+
+int shell_copy_file(const char* source, const char* target) {
+    return copy_or_move(source, target, true, false);
+}
+
+int shell_copy_file_quoted(const char* source, const char* target) {
+    return copy_or_move(source, target, false, false);
+}
+
+int shell_move_file(const char* source, const char* target) {
+    return copy_or_move(source, target, true, true);
+}
+
+int shell_move_file_quoted(const char* source, const char* target) {
+    return copy_or_move(source, target, false, true);
+}
+
+int remove_dir_tree(const char* folder) {
+    if (!folder || !is_directory(folder) || refused(folder, false))
+        return 0;
+    DWORD attributes = GetFileAttributesA(folder);
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return 0;
+    remove_tree(folder, attributes);
+    return is_directory(folder) ? 0 : 1;
+}
+
+int file_prepend_text(const char* path, const char* text) {
+    if (!path || !text)
+        return 0;
+    // The text goes out as a text-mode write puts it; the content stays as
+    // stored.
+    std::string head;
+    for (const char* p = text; *p; p++) {
+        if (*p == '\n')
+            head += '\r';
+        head += *p;
+    }
+    return prepend(path, head);
+}
+
+int file_prepend_bytes(const char* path, const char* bytes, int count) {
+    if (!path || !bytes)
+        return 0;
+    return prepend(path, std::string(bytes, count > 0 ? static_cast<size_t>(count) : 0));
+}

@@ -1,0 +1,452 @@
+// The shell file operations on real trees, files in use and folder links.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "options/option_settings.h"
+#include "report/report_state.h"
+#include "runtime/shell_files.h"
+#include "tests/test_support.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+bool exists(const std::string& path) {
+    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool is_link(const std::string& path) {
+    DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+}
+
+// Holds a file open with the given sharing until the object goes.
+class HeldOpen {
+  public:
+    HeldOpen(const std::string& path, DWORD share)
+        : handle_(CreateFileA(path.c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr)) {}
+    ~HeldOpen() {
+        if (handle_ != INVALID_HANDLE_VALUE)
+            CloseHandle(handle_);
+    }
+    HeldOpen(const HeldOpen&) = delete;
+    HeldOpen& operator=(const HeldOpen&) = delete;
+    bool ok() const { return handle_ != INVALID_HANDLE_VALUE; }
+
+  private:
+    HANDLE handle_;
+};
+
+// Runs a command line and waits for it; its exit code, or -1 when it did not
+// start.
+int run_and_wait(std::string line) {
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process;
+    if (!CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &process)) {
+        return -1;
+    }
+    WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD code = 1;
+    GetExitCodeProcess(process.hProcess, &code);
+    CloseHandle(process.hProcess);
+    CloseHandle(process.hThread);
+    return static_cast<int>(code);
+}
+
+// The host path of a Windows path under Wine; empty elsewhere.
+std::string wine_host_path(const std::string& path) {
+    typedef char*(CDECL * UnixName)(const WCHAR*);
+    // Through the generic function type, which any function pointer casts to.
+    UnixName unix_name = reinterpret_cast<UnixName>(reinterpret_cast<void (*)()>(
+        GetProcAddress(GetModuleHandleA("kernel32"), "wine_get_unix_file_name")));
+    if (!unix_name)
+        return "";
+    std::wstring wide(path.begin(), path.end());
+    char* name = unix_name(wide.c_str());
+    if (!name)
+        return "";
+    std::string out = name;
+    HeapFree(GetProcessHeap(), 0, name);
+    return out;
+}
+
+// Waits up to five seconds for done() to hold.
+template <typename Done>
+bool wait_for(Done done) {
+    for (int i = 0; i < 100 && !done(); i++)
+        Sleep(50);
+    return done();
+}
+
+// A symbolic link to a folder, and its removal when it outlives the test.
+// Wine cannot make one through CreateSymbolicLinkA (it reports success and
+// makes nothing) or a junction (FSCTL_SET_REPARSE_POINT is not supported),
+// so there the host's ln makes it, which Wine shows as a folder link. Wine
+// cannot remove such a link either; the host's rm does at the end. Wine does
+// not wait for a host program, so both wait for the outcome.
+class FolderLink {
+  public:
+    FolderLink(const std::string& link, const std::string& target) : link_(link) {
+        if (CreateSymbolicLinkA(
+                link.c_str(), target.c_str(),
+                SYMBOLIC_LINK_FLAG_DIRECTORY | SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) &&
+            is_link(link)) {
+            return;
+        }
+        std::string host_target = wine_host_path(target);
+        std::string host_link = wine_host_path(link);
+        if (host_target.empty() || host_link.empty())
+            return;
+        run_and_wait("Z:\\bin\\ln -s \"" + host_target + "\" \"" + host_link + "\"");
+        wait_for([&] { return is_link(link_); });
+    }
+    ~FolderLink() {
+        if (!entry_exists())
+            return;
+        std::string host_link = wine_host_path(link_);
+        if (host_link.empty()) {
+            RemoveDirectoryA(link_.c_str());
+            return;
+        }
+        run_and_wait("Z:\\bin\\rm \"" + host_link + "\"");
+        wait_for([&] { return !entry_exists(); });
+    }
+    FolderLink(const FolderLink&) = delete;
+    FolderLink& operator=(const FolderLink&) = delete;
+    bool made() const { return is_link(link_); }
+
+  private:
+    // Also a link whose folder has gone.
+    bool entry_exists() const {
+        WIN32_FIND_DATAA entry;
+        HANDLE search = FindFirstFileA(link_.c_str(), &entry);
+        if (search == INVALID_HANDLE_VALUE)
+            return false;
+        FindClose(search);
+        return true;
+    }
+
+    std::string link_;
+};
+
+// A small tree: two files (the second read-only when asked for), a hidden
+// file, an empty folder and a nested folder with a file. The scratch folder's
+// own clean-up cannot remove read-only files.
+void lay_out_tree(const ScratchFolder& scratch, const std::string& name, bool read_only = false) {
+    std::string root = scratch.mkdir(name);
+    write_binary(root + "\\a.txt", "a");
+    write_binary(root + "\\ro.txt", "ro");
+    if (read_only)
+        SetFileAttributesA((root + "\\ro.txt").c_str(), FILE_ATTRIBUTE_READONLY);
+    write_binary(root + "\\hidden.txt", "h");
+    SetFileAttributesA((root + "\\hidden.txt").c_str(), FILE_ATTRIBUTE_HIDDEN);
+    CreateDirectoryA((root + "\\empty").c_str(), nullptr);
+    CreateDirectoryA((root + "\\sub").c_str(), nullptr);
+    CreateDirectoryA((root + "\\sub\\deeper").c_str(), nullptr);
+    write_binary(root + "\\sub\\deeper\\b.txt", "b");
+}
+
+TEST(ShellFiles, CopyAndMoveFiles) {
+    ScratchFolder dir;
+    std::string source = dir.write("source.txt", "new");
+    std::string target = dir.file("target.txt");
+    EXPECT_EQ(shell_copy_file(source.c_str(), target.c_str()), 1);
+    EXPECT_EQ(read_binary(target), "new");
+    write_binary(target, "older");
+    EXPECT_EQ(shell_copy_file_quoted(source.c_str(), target.c_str()), 1);
+    EXPECT_EQ(read_binary(target), "new");
+
+    std::string moved = dir.file("moved.txt");
+    EXPECT_EQ(shell_move_file(source.c_str(), moved.c_str()), 1);
+    EXPECT_FALSE(exists(source));
+    EXPECT_EQ(read_binary(moved), "new");
+    write_binary(target, "older");
+    EXPECT_EQ(shell_move_file_quoted(moved.c_str(), target.c_str()), 1);
+    EXPECT_FALSE(exists(moved));
+    EXPECT_EQ(read_binary(target), "new");
+
+    // A source that does not open for reading: nothing happens.
+    std::string missing = dir.file("missing.txt");
+    std::string fresh = dir.file("fresh.txt");
+    EXPECT_EQ(shell_copy_file(missing.c_str(), fresh.c_str()), 0);
+    EXPECT_EQ(shell_move_file_quoted(missing.c_str(), fresh.c_str()), 0);
+    EXPECT_EQ(shell_copy_file(dir.path().c_str(), fresh.c_str()), 0);
+    EXPECT_FALSE(exists(fresh));
+    EXPECT_EQ(shell_copy_file(nullptr, fresh.c_str()), 0);
+    EXPECT_EQ(shell_copy_file_quoted(target.c_str(), nullptr), 0);
+    EXPECT_EQ(shell_move_file(nullptr, nullptr), 0);
+
+    // No command line splits a path at its blanks, quoted or not.
+    std::string blank = dir.write("with blank.txt", "b");
+    std::string blank_copy = dir.file("blank copy.txt");
+    EXPECT_EQ(shell_copy_file(blank.c_str(), blank_copy.c_str()), 1);
+    EXPECT_EQ(read_binary(blank_copy), "b");
+}
+
+TEST(ShellFiles, RefusedPathsDoNothing) {
+    ScratchFolder dir;
+    struct Case {
+        const char* name;
+        bool unquoted_refuse;
+        bool quoted_refuse;
+    };
+    const Case cases[] = {
+        {"amp&ersand.txt", true, false},
+        {"caret^.txt", true, false},
+        {"per%cent%.txt", true, true},
+        {"plain.txt", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string source = dir.write(c.name, "s");
+        std::string target = dir.file(std::string("copy_") + c.name);
+        EXPECT_EQ(shell_copy_file(source.c_str(), target.c_str()), c.unquoted_refuse ? 0 : 1);
+        EXPECT_EQ(exists(target), !c.unquoted_refuse);
+        DeleteFileA(target.c_str());
+        EXPECT_EQ(shell_copy_file_quoted(source.c_str(), target.c_str()), c.quoted_refuse ? 0 : 1);
+        EXPECT_EQ(exists(target), !c.quoted_refuse);
+        DeleteFileA(target.c_str());
+        EXPECT_EQ(shell_move_file(source.c_str(), target.c_str()), c.unquoted_refuse ? 0 : 1);
+        EXPECT_EQ(exists(source), c.unquoted_refuse);
+        if (!exists(source))
+            MoveFileA(target.c_str(), source.c_str());
+        EXPECT_EQ(shell_move_file_quoted(source.c_str(), target.c_str()), c.quoted_refuse ? 0 : 1);
+        EXPECT_EQ(exists(source), c.quoted_refuse);
+    }
+    // Texts no file name can hold are refused before the file system sees
+    // them: a quote, a control byte, and for the unquoted forms | < >.
+    std::string source = dir.write("s.txt", "s");
+    for (const char* bad : {"a\"b",
+                            "a\x01"
+                            "b",
+                            "a\nb", "a|b", "a<b", "a>b"}) {
+        std::string target = dir.file(bad);
+        EXPECT_EQ(shell_copy_file(source.c_str(), target.c_str()), 0) << bad;
+        EXPECT_EQ(shell_move_file(source.c_str(), target.c_str()), 0) << bad;
+        EXPECT_EQ(copyDirTree(dir.path().c_str(), target.c_str()), 0) << bad;
+    }
+    std::string percent = dir.mkdir("50%");
+    EXPECT_EQ(remove_dir_tree(percent.c_str()), 0);
+    EXPECT_TRUE(exists(percent));
+}
+
+// The result is the real outcome, not whether some target is there.
+TEST(ShellFiles, AFailedCopyOntoAnOlderTargetGivesZero) {
+    ScratchFolder dir;
+    std::string source = dir.write("source.txt", "new");
+    std::string target = dir.write("target.txt", "older");
+    {
+        HeldOpen busy(target, 0);
+        ASSERT_TRUE(busy.ok());
+        EXPECT_EQ(shell_copy_file(source.c_str(), target.c_str()), 0);
+        EXPECT_EQ(shell_copy_file_quoted(source.c_str(), target.c_str()), 0);
+        EXPECT_EQ(shell_move_file(source.c_str(), target.c_str()), 0);
+        EXPECT_EQ(shell_move_file_quoted(source.c_str(), target.c_str()), 0);
+    }
+    EXPECT_EQ(read_binary(target), "older");
+    EXPECT_EQ(read_binary(source), "new");
+    {
+        // A locked source never opens for reading, so nothing runs.
+        HeldOpen locked(source, 0);
+        ASSERT_TRUE(locked.ok());
+        EXPECT_EQ(shell_copy_file(source.c_str(), target.c_str()), 0);
+        EXPECT_EQ(shell_move_file(source.c_str(), target.c_str()), 0);
+    }
+    EXPECT_EQ(read_binary(target), "older");
+}
+
+TEST(ShellFiles, RemoveDirTree) {
+    ScratchFolder dir;
+    lay_out_tree(dir, "tree", true);
+    std::string tree = dir.file("tree");
+    EXPECT_EQ(remove_dir_tree((tree + "\\").c_str()), 1);
+    EXPECT_FALSE(exists(tree));
+
+    std::string file = dir.write("plain.txt", "x");
+    EXPECT_EQ(remove_dir_tree(file.c_str()), 0);
+    EXPECT_TRUE(exists(file));
+    EXPECT_EQ(remove_dir_tree(dir.file("missing").c_str()), 0);
+    EXPECT_EQ(remove_dir_tree(nullptr), 0);
+
+    // A file in use keeps its folder: the result says so, and the rest goes.
+    lay_out_tree(dir, "busy", true);
+    std::string busy = dir.file("busy");
+    {
+        HeldOpen held(busy + "\\sub\\deeper\\b.txt", 0);
+        ASSERT_TRUE(held.ok());
+        EXPECT_EQ(remove_dir_tree(busy.c_str()), 0);
+    }
+    EXPECT_TRUE(exists(busy + "\\sub\\deeper\\b.txt"));
+    EXPECT_FALSE(exists(busy + "\\a.txt"));
+    EXPECT_FALSE(exists(busy + "\\ro.txt"));
+    EXPECT_EQ(remove_dir_tree(busy.c_str()), 1);
+}
+
+// A link inside the tree, or the tree itself being a link, never lets the
+// removal reach the folder it leads to.
+TEST(ShellFiles, RemoveDirTreeNeverEntersALink) {
+    ScratchFolder outside_scratch;
+    lay_out_tree(outside_scratch, "outside");
+    std::string outside = outside_scratch.file("outside");
+    ScratchFolder dir;
+    std::string tree = dir.mkdir("tree");
+    write_binary(tree + "\\own.txt", "own");
+    FolderLink inner(tree + "\\link", outside);
+    FolderLink root(dir.file("root_link"), outside);
+    if (!inner.made() || !root.made())
+        GTEST_SKIP() << "no folder link can be made here";
+
+    // Wine cannot remove a folder link; there the link and its folder stay,
+    // and the result says so. Elsewhere both go.
+    int removed = remove_dir_tree(tree.c_str());
+    EXPECT_EQ(removed, exists(tree) ? 0 : 1);
+    EXPECT_FALSE(exists(tree + "\\own.txt"));
+    removed = remove_dir_tree(dir.file("root_link").c_str());
+    EXPECT_EQ(removed, exists(dir.file("root_link")) ? 0 : 1);
+
+    EXPECT_EQ(read_binary(outside + "\\a.txt"), "a");
+    EXPECT_EQ(read_binary(outside + "\\ro.txt"), "ro");
+    EXPECT_EQ(read_binary(outside + "\\hidden.txt"), "h");
+    EXPECT_EQ(read_binary(outside + "\\sub\\deeper\\b.txt"), "b");
+    EXPECT_TRUE(exists(outside + "\\empty"));
+}
+
+class CopyDirTree : public ProgressLogTest {
+  protected:
+    void SetUp() override {
+        ProgressLogTest::SetUp();
+        option_settings.debug = 1;
+    }
+};
+
+TEST_F(CopyDirTree, CopiesEverySubfolderAndFile) {
+    lay_out_tree(scratch_, "src");
+    std::string source = scratch_.file("src");
+    std::string target = scratch_.file("new\\dst");  // parents are made too
+    EXPECT_EQ(copyDirTree(source.c_str(), target.c_str()), 1);
+    EXPECT_EQ(log(), eol("copyDirTree xcopy /Y /E  " + source + " " + target + "\n"));
+    EXPECT_EQ(read_binary(target + "\\a.txt"), "a");
+    EXPECT_EQ(read_binary(target + "\\ro.txt"), "ro");
+    EXPECT_EQ(read_binary(target + "\\hidden.txt"), "h");
+    EXPECT_EQ(read_binary(target + "\\sub\\deeper\\b.txt"), "b");
+    EXPECT_TRUE(exists(target + "\\empty"));
+
+    // Again onto the copy: files are overwritten.
+    write_binary(target + "\\a.txt", "older");
+    EXPECT_EQ(copyDirTree(source.c_str(), target.c_str()), 1);
+    EXPECT_EQ(read_binary(target + "\\a.txt"), "a");
+}
+
+TEST_F(CopyDirTree, RefusalsAndFailures) {
+    lay_out_tree(scratch_, "src");
+    std::string source = scratch_.file("src");
+    std::string missing = scratch_.file("missing");
+    std::string target = scratch_.file("dst");
+    // The debug line comes before the copy, also when it then fails.
+    EXPECT_EQ(copyDirTree(missing.c_str(), target.c_str()), 0);
+    EXPECT_EQ(log(), eol("copyDirTree xcopy /Y /E  " + missing + " " + target + "\n"));
+    EXPECT_FALSE(exists(target));
+
+    // Into itself, or below itself, nothing is copied.
+    std::string inside = source + "\\sub\\copy";
+    EXPECT_EQ(copyDirTree(source.c_str(), inside.c_str()), 0);
+    EXPECT_EQ(copyDirTree(source.c_str(), source.c_str()), 0);
+    EXPECT_FALSE(exists(inside));
+
+    // Refused paths write no line.
+    std::string before = log();
+    std::string amp = scratch_.file("a&b");
+    EXPECT_EQ(copyDirTree(source.c_str(), amp.c_str()), 0);
+    EXPECT_EQ(copyDirTree(nullptr, target.c_str()), 0);
+    EXPECT_EQ(copyDirTree(source.c_str(), nullptr), 0);
+    EXPECT_EQ(log(), before);
+    EXPECT_FALSE(exists(amp));
+
+    // A file that cannot be read makes the result 0; the rest is copied.
+    {
+        HeldOpen held(source + "\\a.txt", 0);
+        ASSERT_TRUE(held.ok());
+        EXPECT_EQ(copyDirTree(source.c_str(), target.c_str()), 0);
+    }
+    EXPECT_EQ(read_binary(target + "\\sub\\deeper\\b.txt"), "b");
+    EXPECT_FALSE(exists(target + "\\a.txt"));
+}
+
+TEST_F(CopyDirTree, LeavesFolderLinksOut) {
+    ScratchFolder outside_scratch;
+    lay_out_tree(outside_scratch, "outside");
+    std::string source = scratch_.mkdir("src");
+    write_binary(source + "\\own.txt", "own");
+    FolderLink link(source + "\\link", outside_scratch.file("outside"));
+    if (!link.made())
+        GTEST_SKIP() << "no folder link can be made here";
+    std::string target = scratch_.file("dst");
+    EXPECT_EQ(copyDirTree(source.c_str(), target.c_str()), 1);
+    EXPECT_EQ(read_binary(target + "\\own.txt"), "own");
+    EXPECT_FALSE(exists(target + "\\link"));
+}
+
+TEST(ShellFiles, PrependKeepsTheContentByteForByte) {
+    ScratchFolder dir;
+    const std::string content =
+        "line\r\nlf only\nnul\0ctrl-z\x1a"
+        "after\r\n"s;
+    std::string file = dir.write("a.txt", content);
+    const std::string fresh = file + "_qv_tmp_copyfile.tmp";
+
+    EXPECT_EQ(file_prepend_text(file.c_str(), "head\nline\n"), 1);
+    EXPECT_EQ(read_binary(file), "head\r\nline\r\n" + content);
+    EXPECT_FALSE(exists(fresh));
+
+    write_binary(file, content);
+    const std::string bytes = "\0\x1a\n"s;
+    EXPECT_EQ(file_prepend_bytes(file.c_str(), bytes.data(), 3), 1);
+    EXPECT_EQ(read_binary(file), bytes + content);
+    EXPECT_EQ(file_prepend_bytes(file.c_str(), "x", 0), 1);
+    EXPECT_EQ(file_prepend_bytes(file.c_str(), "x", -5), 1);
+    EXPECT_EQ(file_prepend_text(file.c_str(), ""), 1);
+    EXPECT_EQ(read_binary(file), bytes + content);
+    EXPECT_FALSE(exists(fresh));
+}
+
+TEST(ShellFiles, AFailedPrependLeavesTheFileWhole) {
+    ScratchFolder dir;
+    const std::string content = "keep\0me\x1a"s;
+    std::string file = dir.write("a.txt", content);
+    const std::string fresh = file + "_qv_tmp_copyfile.tmp";
+    {
+        // Readable, but its place cannot be taken while it is open.
+        HeldOpen reader(file, FILE_SHARE_READ);
+        ASSERT_TRUE(reader.ok());
+        EXPECT_EQ(file_prepend_text(file.c_str(), "head\n"), 0);
+        EXPECT_EQ(file_prepend_bytes(file.c_str(), "head", 4), 0);
+    }
+    EXPECT_EQ(read_binary(file), content);
+    EXPECT_FALSE(exists(fresh));
+
+    {
+        HeldOpen locked(file, 0);
+        ASSERT_TRUE(locked.ok());
+        EXPECT_EQ(file_prepend_text(file.c_str(), "head\n"), 0);
+    }
+    EXPECT_EQ(read_binary(file), content);
+
+    std::string missing = dir.file("missing.txt");
+    EXPECT_EQ(file_prepend_text(missing.c_str(), "x"), 0);
+    EXPECT_FALSE(exists(missing));
+    EXPECT_FALSE(exists(missing + "_qv_tmp_copyfile.tmp"));
+    EXPECT_EQ(file_prepend_text(file.c_str(), nullptr), 0);
+    EXPECT_EQ(file_prepend_text(nullptr, "x"), 0);
+    EXPECT_EQ(file_prepend_bytes(file.c_str(), nullptr, 3), 0);
+    EXPECT_EQ(file_prepend_bytes(dir.path().c_str(), "x", 1), 0);
+    EXPECT_EQ(read_binary(file), content);
+}
+
+}  // namespace
