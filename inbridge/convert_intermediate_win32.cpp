@@ -8,7 +8,9 @@
 #include "options/option_settings.h"
 #include "report/printers.h"
 #include "report/report_state.h"
+#include "runtime/env_paths.h"
 #include "runtime/files.h"
+#include "runtime/text.h"
 
 namespace {
 
@@ -37,6 +39,13 @@ int refuse(const char* format, const char* intermediate) {
 }
 
 }  // namespace
+
+char* intermediate_path(const char* output) {
+    char* path = str_dup_extra(output, 0);
+    // An empty path stays as it is.
+    path_change_ext(&path, "znt");
+    return path;
+}
 
 int prepare_intermediate(const char* intermediate, const char* input, const char* output) {
     if (same_file(intermediate, input))

@@ -9,6 +9,12 @@
 #ifndef BRIDGES_INBRIDGE_CONVERT_INTERMEDIATE_WIN32_H
 #define BRIDGES_INBRIDGE_CONVERT_INTERMEDIATE_WIN32_H
 
+// A new text (malloc; the caller frees it): the output path with its
+// extension, after the last dot of its file name, replaced by znt, or znt
+// appended after a dot when the file name has none. An empty output path
+// gives the empty text. None when memory runs out.
+char* intermediate_path(const char* output);
+
 // 1 when the stages may run: `intermediate` names neither the input nor the
 // output file (full paths compared ignoring case; a path that cannot be made
 // full is compared as given), and a file left at `intermediate` has been
