@@ -10,23 +10,10 @@
 #include "report/report_state.h"
 #include "runtime/env_paths.h"
 #include "runtime/files.h"
+#include "runtime/full_path_win32.h"
 #include "runtime/text.h"
 
 namespace {
-
-// The absolute form of `path` (the current folder and drive applied, . and
-// .. resolved), or the path as given when the platform cannot make one.
-std::string full_path(const char* path) {
-    DWORD size = GetFullPathNameA(path, 0, nullptr, nullptr);
-    if (size == 0)
-        return path;
-    std::string full(size, '\0');
-    DWORD length = GetFullPathNameA(path, size, &full[0], nullptr);
-    if (length == 0 || length >= size)
-        return path;
-    full.resize(length);
-    return full;
-}
 
 bool same_file(const char* a, const char* b) {
     return lstrcmpiA(full_path(a).c_str(), full_path(b).c_str()) == 0;

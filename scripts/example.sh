@@ -8,26 +8,10 @@
 set -eu
 cd "$(dirname "$0")/.."
 root=$(pwd)
-. scripts/lib/packages.sh
-. scripts/lib/wine.sh
 . scripts/lib/sample_install.sh
 
-install_missing || { echo "package installation failed" >&2; exit 1; }
-start_wine
-work=$(mktemp -d)
-trap 'stop_wine; rm -rf "$work"' EXIT
-
 echo "== building the windows preset"
-mkdir -p build
-cmake --preset windows >build/windows-configure.log 2>&1 ||
-    { cat build/windows-configure.log; exit 1; }
-cmake --build --preset windows >build/windows-build.log 2>&1 ||
-    { cat build/windows-build.log; exit 1; }
-
-lay_out_sample_install "$work/inst" tests/fixtures/stage.cmd
-cp tests/fixtures/sample.stp "$work/"
-QV_INST=$(winepath -w "$work/inst" 2>/dev/null)
-export QV_INST QV_NX_VERSION_STRING=2306
+prepare_sample_run "$root/tests/fixtures/stage.cmd"
 
 cd "$work"
 echo "== command, in $(winepath -w "$work" 2>/dev/null)"

@@ -10,13 +10,13 @@
 
 #include <algorithm>
 #include <functional>
-#include <cstring>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "report/header.h"
 #include "tests/e2e/program_run_win32.h"
+#include "tests/options_table_texts.h"
 #include "tests/sample_install_win32.h"
 #include "tests/test_support.h"
 
@@ -29,23 +29,7 @@ const char kTranslator[] = "STEP - Siemens NX(2212) Corvanta Version 27.3.001";
 const char kCompletion[] = "STEP->NX  returning completion code 0\n";
 
 // The options table with every option at its default.
-const char kDefaultOptions[] =
-    "\n  System Information   : Windows\n\n"
-    "+-----------------------------------------------------------------------+\n"
-    "|     Print of Selected and Default Options                             |\n"
-    "+-----------------------------------------------------------------------+\n"
-    "| Option        | Value              | Description                      |\n"
-    "+---------------+--------------------+----------------------------------+\n"
-    "| concat_assy   | OFF                | Assy toplevel name NOT prefixed  |\n"
-    "| delete_parts  | OFF                | Use pre-existing assembly parts  |\n"
-    "| Polys to tris | ON                 | Convert polygons to tristrips    |\n"
-    "| create_       | OFF                | Dont create material entities -  |\n"
-    "| materials     |                    | store colours on solids          |\n"
-    "| remove_axis_  | OFF                | Remove groups with axis systems  |\n"
-    "| system_groups |                    |                                  |\n"
-    "+---------------+--------------------+----------------------------------+\n\n";
-const char kTableEnd[] =
-    "+---------------+--------------------+----------------------------------+\r\n\r\n";
+const std::string kDefaultOptions = std::string(kSystemLines) + kHead + kNoOptionRows + kTail;
 
 const char kCreated[] = "NX  file successfully created";
 const char kIncomplete[] = "Incomplete NX  file created";
@@ -87,9 +71,10 @@ std::string neutral(const std::string& text) {
 
 // What follows the options table of a plain progress file.
 std::string after_options(const std::string& log) {
-    size_t end = log.rfind(kTableEnd);
+    const std::string table_end = eol(kTail);
+    size_t end = log.rfind(table_end);
     return end == std::string::npos ? "<no options table>\n" + log
-                                    : log.substr(end + strlen(kTableEnd));
+                                    : log.substr(end + table_end.size());
 }
 
 // The refusal line of a child word.
