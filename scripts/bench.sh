@@ -4,8 +4,12 @@
 # wineserver, Inbridge.exe converting the sample STEP file through a sample
 # installation whose stage scripts do nothing, against bench_baseline.exe,
 # which only starts the same two scripts with CreateProcessA and waits for
-# each. Prints both medians and their ratio; the goal is a ratio of at most
-# 1.05. BENCH_RUNS sets the number of timed runs of each (40).
+# each. Both run without their debug information, as a shipped build would
+# (Wine's loader copies those sections too), and with their console read
+# through a pipe, as a caller reads it (under Wine, writes to /dev/null cost
+# far more than writes to a pipe). Prints both medians and their ratio; the
+# goal is a ratio of at most 1.05. BENCH_RUNS sets the number of timed runs
+# of each (60).
 set -eu
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -17,9 +21,13 @@ printf '@exit /b 0\r\n' >build/noop.cmd
 prepare_sample_run "$root/build/noop.cmd"
 
 cd "$work"
-hyperfine --style basic --warmup 5 --runs "${BENCH_RUNS:-40}" --export-csv times.csv \
-    -n Inbridge "wine $root/build/windows/Inbridge.exe sample.stp sample.prt" \
-    -n baseline "wine $root/build/windows/bench_baseline.exe sample.stp sample.prt"
+for exe in Inbridge bench_baseline; do
+    x86_64-w64-mingw32-strip -o "$exe.exe" "$root/build/windows/$exe.exe"
+done
+hyperfine --style basic --output=pipe --warmup 5 --runs "${BENCH_RUNS:-60}" \
+    --export-csv times.csv \
+    -n Inbridge "wine Inbridge.exe sample.stp sample.prt" \
+    -n baseline "wine bench_baseline.exe sample.stp sample.prt"
 # Columns: command, mean, stddev, median, user, system, min, max (seconds).
 awk -F, 'NR > 1 { median[$1] = $4 }
     END {
