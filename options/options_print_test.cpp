@@ -11,30 +11,10 @@
 #include "options/option_parser.h"
 #include "options/option_settings.h"
 #include "report/report_state.h"
+#include "tests/options_table_texts.h"
 #include "tests/test_support.h"
 
 namespace {
-
-const char kSystemLines[] = "\n  System Information   : Windows\n";
-const char kHead[] =
-    "\n"
-    "+-----------------------------------------------------------------------+\n"
-    "|     Print of Selected and Default Options                             |\n"
-    "+-----------------------------------------------------------------------+\n"
-    "| Option        | Value              | Description                      |\n"
-    "+---------------+--------------------+----------------------------------+\n";
-const char kTail[] =
-    "+---------------+--------------------+----------------------------------+\n\n";
-
-// The rows of a command line without option words.
-const char kNoOptionRows[] =
-    "| concat_assy   | OFF                | Assy toplevel name NOT prefixed  |\n"
-    "| delete_parts  | OFF                | Use pre-existing assembly parts  |\n"
-    "| Polys to tris | ON                 | Convert polygons to tristrips    |\n"
-    "| create_       | OFF                | Dont create material entities -  |\n"
-    "| materials     |                    | store colours on solids          |\n"
-    "| remove_axis_  | OFF                | Remove groups with axis systems  |\n"
-    "| system_groups |                    |                                  |\n";
 
 const char kXmlOpen[] =
     "<qv_options Description=\"Print of Selected and Default Options\">\n"

@@ -25,6 +25,16 @@ std::string shown(const char* word) {
     return out;
 }
 
+// The length of the line StrList::join_quoted(" ") would make of `words`.
+size_t joined_length(const StrList& words) {
+    size_t length = 0;
+    for (const StrListNode* node = words.first; node; node = node->next) {
+        if (node->text)
+            length += (length ? 1 : 0) + strlen(node->text) + 2;
+    }
+    return length;
+}
+
 }  // namespace
 
 const char* child_word_refusal(const char* word, int is_cmd_script) {
@@ -36,14 +46,11 @@ const char* child_word_refusal(const char* word, int is_cmd_script) {
         if (*p < 0x20)
             return "it holds a control character";
     }
-    if (is_cmd_script) {
-        if (strchr(word, '%'))
-            return "it holds a percent sign";
-    } else {
-        size_t len = strlen(word);
-        if (len > 0 && word[len - 1] == '\\')
-            return "it ends in a backslash";
-    }
+    if (is_cmd_script && strchr(word, '%'))
+        return "it holds a percent sign";
+    size_t len = strlen(word);
+    if (len > 0 && word[len - 1] == '\\')
+        return "it ends in a backslash";
     return nullptr;
 }
 
@@ -55,6 +62,16 @@ int check_child_words(const StrList& words, int is_cmd_script) {
             continue;
         print_error("Error: Child argument refused [%s] - %s\n", shown(node->text).c_str(), reason);
         all_pass = 0;
+    }
+    if (is_cmd_script) {
+        size_t length = joined_length(words);
+        if (length > static_cast<size_t>(kCmdLineLimit)) {
+            print_error(
+                "Error: Child command line refused - %zu characters, the command "
+                "interpreter runs at most %d\n",
+                length, kCmdLineLimit);
+            all_pass = 0;
+        }
     }
     return all_pass;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "options/option_settings.h"
@@ -37,8 +38,8 @@ TEST(ChildWords, RefusalOfOneWord) {
         {"tab\there", control, control},
         {"\x1F", control, control},
         {"cr\r", control, control},
-        {"C:\\out\\", nullptr, backslash},
-        {"\\", nullptr, backslash},
+        {"C:\\out\\", backslash, backslash},
+        {"\\", backslash, backslash},
         {"%dir%\\", percent, backslash},
         {"quote\"\\", quote, quote},  // the first refusal found names the word
     };
@@ -68,7 +69,8 @@ TEST_F(ChildWordsReport, EveryRefusedWordIsNamed) {
                          "Error: Child argument refused [x\"&echo INJECTED>file&\"] - it holds a "
                          "double quote\n"
                          "Error: Child argument refused [two\\x0Alines] - it holds a control "
-                         "character\n"));
+                         "character\n"
+                         "Error: Child argument refused [C:\\out\\] - it ends in a backslash\n"));
 
     std::string before = log();
     EXPECT_EQ(check_child_words(words, 0), 0);
@@ -90,6 +92,33 @@ TEST_F(ChildWordsReport, WordsThatPassWriteNothing) {
     EXPECT_EQ(check_child_words(words, 1), 1);
     EXPECT_EQ(check_child_words(words, 0), 1);
     EXPECT_EQ(log(), "");
+}
+
+// The joined line of a .cmd child may be as long as the command interpreter's
+// limit and no longer; a program's line has no such limit here.
+TEST_F(ChildWordsReport, CmdLineLongerThanTheInterpreterTakesIsRefused) {
+    const char* script = "C:\\inst\\bin\\STEPa_znt.cmd";
+    // The script and two words: each quoted, one blank between them.
+    size_t fixed = strlen(script) + 2 + 1 + 2 + 1 + 2;
+    std::string first(100, 'a');
+    std::string second(kCmdLineLimit - fixed - first.size(), 'b');
+    StrList words;
+    words.append(script);
+    words.append(first.c_str());
+    words.append(second.c_str());
+    ASSERT_EQ(strlen(words.join_quoted(" ")), static_cast<size_t>(kCmdLineLimit));
+    EXPECT_EQ(check_child_words(words, 1), 1);
+    EXPECT_EQ(log(), "");
+
+    words.set(2, (second + "b").c_str());
+    EXPECT_EQ(check_child_words(words, 1), 0);
+    EXPECT_EQ(check_child_words(words, 0), 1);
+    words.append("");  // an empty word still takes its quotes and a blank
+    EXPECT_EQ(check_child_words(words, 1), 0);
+    EXPECT_EQ(log(), eol("Error: Child command line refused - 8192 characters, the command "
+                         "interpreter runs at most 8191\n"
+                         "Error: Child command line refused - 8195 characters, the command "
+                         "interpreter runs at most 8191\n"));
 }
 
 TEST_F(ChildWordsReport, ClassifyTagsTheRefusalAsAnError) {

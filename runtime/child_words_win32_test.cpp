@@ -63,8 +63,7 @@ class ChildWordsLive : public ProgressLogTest {
 
 TEST_F(ChildWordsLive, WordsThatPassReachTheScriptUnchanged) {
     const std::vector<std::string> words = {
-        "plain",     "two words", "a&b|c",  "<in>out>",  "^caret",
-        "semi;c,=x", "(paren)",   "!bang!", "C:\\dir\\",
+        "plain", "two words", "a&b|c", "<in>out>", "^caret", "semi;c,=x", "(paren)", "!bang!",
     };
     std::string script = write_script(words.size());
     int passed = 0;
@@ -84,6 +83,7 @@ TEST_F(ChildWordsLive, RefusedPayloadsStartNothing) {
         "%CMDCMDLINE:~-1%&echo INJECTED",
         "%TEMP%",
         "one\n&echo INJECTED>file",
+        "C:\\out\\",
     };
     for (const std::string& payload : payloads) {
         SCOPED_TRACE(payload);
@@ -100,7 +100,27 @@ TEST_F(ChildWordsLive, RefusedPayloadsStartNothing) {
                   "a percent sign\n"
                   "Error: Child argument refused [%TEMP%] - it holds a percent sign\n"
                   "Error: Child argument refused [one\\x0A&echo INJECTED>file] - it "
-                  "holds a control character\n"));
+                  "holds a control character\n"
+                  "Error: Child argument refused [C:\\out\\] - it ends in a backslash\n"));
+}
+
+// A line at the interpreter's limit still runs the script; one character more
+// is refused before anything starts.
+TEST_F(ChildWordsLive, CmdLineAtTheInterpretersLimitRuns) {
+    // The script only leaves a mark: echoing the long word would itself make
+    // a script line past the limit.
+    std::string script = scratch_.write("mark.cmd", "@type nul > \"%~dp0ran.txt\"\r\n");
+    std::string ran = scratch_.file("ran.txt");
+    size_t room = kCmdLineLimit - (script.size() + 2 + 1 + 2);
+    int passed = 0;
+    EXPECT_EQ(checked_run(script, {std::string(room, 'a')}, 1, &passed), 0u);
+    EXPECT_EQ(passed, 1);
+    EXPECT_TRUE(path_exists(ran));
+
+    std::remove(ran.c_str());
+    checked_run(script, {std::string(room + 1, 'a')}, 1, &passed);
+    EXPECT_EQ(passed, 0);
+    EXPECT_FALSE(path_exists(ran));
 }
 
 TEST_F(ChildWordsLive, ProgramWordsArriveUnchangedAndTrailingBackslashIsRefused) {

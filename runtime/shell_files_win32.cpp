@@ -6,6 +6,7 @@
 
 #include "report/printers.h"
 #include "runtime/files.h"
+#include "runtime/full_path_win32.h"
 #include "runtime/shell_files.h"
 
 namespace {
@@ -112,18 +113,6 @@ bool copy_tree(const std::string& source, const std::string& target) {
                 whole = copy_tree(from, to) && whole;
         });
     return listed && whole;
-}
-
-std::string full_path(const char* path) {
-    DWORD size = GetFullPathNameA(path, 0, nullptr, nullptr);
-    if (size == 0)
-        return path;
-    std::string full(size, '\0');
-    DWORD got = GetFullPathNameA(path, size, &full[0], nullptr);
-    full.resize(got < size ? got : 0);
-    while (full.size() > 3 && (full.back() == '\\' || full.back() == '/'))
-        full.pop_back();
-    return full;
 }
 
 // A copy into its own source would copy what it has just made, level after

@@ -7,54 +7,12 @@ set -u
 cd "$(dirname "$0")/.."
 root=$(pwd)
 
-packages=(cmake ninja-build clang libclang-rt-14-dev g++-mingw-w64-x86-64-posix
-          wine wine64 googletest libxml2-utils)
-
-install_missing() {
-    local missing=()
-    for p in "${packages[@]}"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' ||
-            missing+=("$p")
-    done
-    [ ${#missing[@]} -eq 0 ] && return 0
-    local sudo=""
-    [ "$(id -u)" -ne 0 ] && sudo=sudo
-    echo "== installing: ${missing[*]}"
-    $sudo apt-get update -qq &&
-        DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
-}
-
+. scripts/lib/packages.sh
 install_missing || { echo "package installation failed" >&2; exit 1; }
 
-# Wine: a prefix of the build's own and one persistent wineserver for the run.
-export WINEDEBUG=-all
-export WINEPREFIX="$root/build/windows/wineprefix"
-mkdir -p "$root/build/windows"
-
-# The wineserver that serves this prefix: its working folder is named for the
-# prefix's device and inode.
-wine_server_running() {
-    local id pid
-    id=$(printf 'server-%x-%x' "$(stat -c %d "$WINEPREFIX")" "$(stat -c %i "$WINEPREFIX")")
-    for pid in $(pgrep -x wineserver64; pgrep -x wineserver); do
-        case "$(readlink "/proc/$pid/cwd" 2>/dev/null)" in */"$id") return 0 ;; esac
-    done
-    return 1
-}
-
-# The prefix must exist before the persistent server can start in it. The
-# server that wineboot leaves behind, or one left by an aborted run, is ended
-# first, so that the one started here is persistent.
-wineboot -i </dev/null >/dev/null 2>&1
-wineserver -k 2>/dev/null
-wineserver -p
-for _ in 1 2 3 4 5 6 7 8 9 10; do wine_server_running && break; sleep 0.5; done
-wine_server_running || { echo "the persistent wineserver did not start" >&2; exit 1; }
-trap 'wineserver -k 2>/dev/null' EXIT
-# Wine's own services start with the first program of the prefix and, under a
-# persistent server, stay for the whole run; started here, they hold only
-# /dev/null. cmake/wine-run.sh keeps CTest's pipe from them in any case.
-wine cmd /c exit </dev/null >/dev/null 2>&1
+. scripts/lib/wine.sh
+start_wine || exit 1
+trap stop_wine EXIT
 
 status=0
 summaries=()

@@ -1,0 +1,54 @@
+#include "inbridge/convert_intermediate_win32.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+#include "options/option_settings.h"
+#include "report/printers.h"
+#include "report/report_state.h"
+#include "runtime/env_paths.h"
+#include "runtime/files.h"
+#include "runtime/full_path_win32.h"
+#include "runtime/text.h"
+
+namespace {
+
+bool same_file(const char* a, const char* b) {
+    return lstrcmpiA(full_path(a).c_str(), full_path(b).c_str()) == 0;
+}
+
+int refuse(const char* format, const char* intermediate) {
+    print_error(format, intermediate);
+    error_count++;
+    return 0;
+}
+
+}  // namespace
+
+char* intermediate_path(const char* output) {
+    char* path = str_dup_extra(output, 0);
+    // An empty path stays as it is.
+    path_change_ext(&path, "znt");
+    return path;
+}
+
+int prepare_intermediate(const char* intermediate, const char* input, const char* output) {
+    if (same_file(intermediate, input))
+        return refuse("Error: Intermediate file [%s] is the input file - no stage run\n",
+                      intermediate);
+    if (same_file(intermediate, output))
+        return refuse("Error: Intermediate file [%s] is the output file - no stage run\n",
+                      intermediate);
+    remove(intermediate);
+    if (file_exists(intermediate))
+        return refuse("Error: Leftover intermediate file [%s] cannot be deleted - no stage run\n",
+                      intermediate);
+    return 1;
+}
+
+void finish_intermediate(const char* intermediate) {
+    if (option_settings.debug == 0)
+        remove(intermediate);
+}

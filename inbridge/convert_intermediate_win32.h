@@ -1,0 +1,30 @@
+// The intermediate file between a converter's two stages: the output path
+// with the extension znt, the checks before the first stage writes it, and its
+// removal at the end.
+//
+// The first stage writes the intermediate file and the second reads it, and
+// the converter deletes it afterwards, so it must never be one of the user's
+// files, and a file left there by an earlier run must not reach the second
+// stage when the first one fails.
+#ifndef BRIDGES_INBRIDGE_CONVERT_INTERMEDIATE_WIN32_H
+#define BRIDGES_INBRIDGE_CONVERT_INTERMEDIATE_WIN32_H
+
+// A new text (malloc; the caller frees it): the output path with its
+// extension, after the last dot of its file name, replaced by znt, or znt
+// appended after a dot when the file name has none. An empty output path
+// gives the empty text. None when memory runs out.
+char* intermediate_path(const char* output);
+
+// 1 when the stages may run: `intermediate` names neither the input nor the
+// output file (full paths compared ignoring case; a path that cannot be made
+// full is compared as given), and a file left at `intermediate` has been
+// deleted. Otherwise 0, after an error line through print_error and 1 added to
+// error_count, so that the footer never reports the run as a success; nothing
+// is deleted then.
+int prepare_intermediate(const char* intermediate, const char* input, const char* output);
+
+// Deletes the intermediate file unless the debug option is on; a missing file
+// is no error and nothing is reported.
+void finish_intermediate(const char* intermediate);
+
+#endif

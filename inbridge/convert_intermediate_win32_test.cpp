@@ -1,0 +1,89 @@
+#include "inbridge/convert_intermediate_win32.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "options/option_settings.h"
+#include "report/report_state.h"
+#include "tests/test_support.h"
+
+namespace {
+
+class Intermediate : public ProgressLogTest {
+  protected:
+    void SetUp() override {
+        ProgressLogTest::SetUp();
+        GetCurrentDirectoryA(MAX_PATH, saved_cwd_);
+        SetCurrentDirectoryA(scratch_.path().c_str());
+        scratch_.mkdir("sub");
+    }
+    void TearDown() override {
+        SetCurrentDirectoryA(saved_cwd_);
+        ProgressLogTest::TearDown();
+    }
+    char saved_cwd_[MAX_PATH] = "";
+};
+
+TEST_F(Intermediate, SameFileAsInputOrOutputRunsNoStageAndDeletesNothing) {
+    std::string in = scratch_.write("part.znt", "the user's input");
+    std::string out = scratch_.write("OUT.ZNT", "the user's output");
+    struct Case {
+        std::string intermediate, input, output;
+        const char* which;
+    };
+    const Case cases[] = {
+        {in, in, "part.prt", "input"},
+        {"part.znt", in, "part.prt", "input"},
+        {"PART.ZNT", "sub\\..\\part.znt", "x.prt", "input"},
+        {scratch_.path() + "/part.znt", ".\\Part.Znt", "x.prt", "input"},
+        {"out.znt", "in.stp", out, "output"},
+        {out, "in.stp", "sub\\..\\out.znt", "output"},
+    };
+    std::string expected;
+    int count = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.intermediate + " " + c.input + " " + c.output);
+        EXPECT_EQ(prepare_intermediate(c.intermediate.c_str(), c.input.c_str(), c.output.c_str()),
+                  0);
+        EXPECT_EQ(error_count, ++count);
+        expected += eol("Error: Intermediate file [" + c.intermediate + "] is the " + c.which +
+                        " file - no stage run\n");
+    }
+    EXPECT_EQ(log(), expected);
+    EXPECT_EQ(read_binary(in), "the user's input");
+    EXPECT_EQ(read_binary(out), "the user's output");
+}
+
+TEST_F(Intermediate, LeftoverIsDeletedBeforeTheStagesAndTheFileAfterThem) {
+    std::string znt = scratch_.write("part.znt", "stale");
+    EXPECT_EQ(prepare_intermediate(znt.c_str(), "part.stp", "part.prt"), 1);
+    EXPECT_FALSE(path_exists(znt));
+    EXPECT_EQ(prepare_intermediate(znt.c_str(), "part.stp", "part.prt"), 1);
+    EXPECT_EQ(error_count, 0);
+    EXPECT_EQ(log(), "");
+
+    write_binary(znt, "made by the first stage");
+    option_settings.debug = 1;
+    finish_intermediate(znt.c_str());
+    EXPECT_TRUE(path_exists(znt));
+    option_settings.debug = 0;
+    finish_intermediate(znt.c_str());
+    EXPECT_FALSE(path_exists(znt));
+    finish_intermediate(znt.c_str());
+    EXPECT_EQ(log(), "");
+}
+
+TEST_F(Intermediate, LeftoverThatCannotBeDeletedRunsNoStage) {
+    std::string znt = scratch_.write("part.znt", "stale");
+    ASSERT_TRUE(SetFileAttributesA(znt.c_str(), FILE_ATTRIBUTE_READONLY));
+    EXPECT_EQ(prepare_intermediate(znt.c_str(), "part.stp", "part.prt"), 0);
+    EXPECT_EQ(error_count, 1);
+    EXPECT_EQ(log(), eol("Error: Leftover intermediate file [" + znt +
+                         "] cannot be deleted - no stage run\n"));
+    SetFileAttributesA(znt.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+#include "inbridge/convert_run.h"
+
+#include <cstdio>
+
+#include "options/option_parser.h"
+#include "report/confirm_file.h"
+#include "report/footer.h"
+#include "report/header.h"
+#include "report/printers.h"
+#include "report/progress_file.h"
+#include "report/report_state.h"
+
+const char kConverterVersion[] = "27.3.001";
+
+void set_identity(const ConverterIdentity& identity) {
+    snprintf(program_code, kProgramCodeSize, "%s", identity.program_code);
+    set_default_progress_path();
+}
+
+void print_identity_banner(const ConverterIdentity& identity, const char* const* argv,
+                           const char* version) {
+    const char* values[] = {argv[1], argv[2]};
+    print_header(identity.source, identity.source_version, identity.target, identity.target_version,
+                 version, 2, identity.labels, values);
+}
+
+int begin_run(int32_t argc, const char* const* argv, char* mask_path) {
+    completion_code = 0;
+    error_count = 0;
+    int32_t usage = parse_options(argc, argv, mask_path);
+    bool opened = open_progress_file() == 0;
+    if (opened && usage != 0)
+        print_info("Program code %s version %s\n", program_code, kConverterVersion);
+    if (opened && usage == 0)
+        return 1;
+    completion_code = -998;
+    write_confirm_if_requested(argc, argv);
+    return 0;
+}
+
+void end_run(const ConverterIdentity& identity, int exit_code, const char* output,
+             int32_t footer_type) {
+    if (!progress_fp)
+        return;
+    print_info(identity.completion_line, exit_code);
+    print_footer(identity.output_type, "", output, 0, footer_type);
+    close_progress_xml();
+    fflush(progress_fp);
+    fclose(progress_fp);
+    progress_fp = nullptr;
+}

@@ -1,0 +1,50 @@
+// The frame of a converter's run, shared by both programs: its identity
+// (program code, banner, completion line, footer output type), the start-up
+// steps up to an open progress file, and the end with an open progress file.
+// The programs differ in their ConverterIdentity record and in the rules that
+// choose the exit code and the footer type, which stay in their mains.
+#ifndef BRIDGES_INBRIDGE_CONVERT_RUN_H
+#define BRIDGES_INBRIDGE_CONVERT_RUN_H
+
+#include <cstdint>
+
+// The version text of both programs.
+extern const char kConverterVersion[];
+
+// The exit code of a start-up failure.
+constexpr int kStartupFailureExit = 3;
+
+struct ConverterIdentity {
+    const char* program_code;  // ten characters
+    const char* source;        // the banner's source system and its version text
+    const char* source_version;
+    const char* target;  // the banner's target system and its version text
+    const char* target_version;
+    const char* labels[2];        // the input table's rows: input path, output path
+    const char* completion_line;  // print_info format with the exit code
+    const char* output_type;      // the footer's output type
+};
+
+// Stores the program code and fills progress_path with the default path.
+void set_identity(const ConverterIdentity& identity);
+
+// The banner and input table, the rows' values being argv[1] and argv[2].
+void print_identity_banner(const ConverterIdentity& identity, const char* const* argv,
+                           const char* version);
+
+// The start of a run, once the identity is set: clears completion_code and
+// error_count, parses the options into option_settings (mask_path: a buffer of
+// kMaskPathSize bytes) and opens the progress file. 1 when the conversion may
+// run. 0 on a start-up failure (fewer than two paths, after the program-code
+// line when the progress file opened; or a progress file that did not open):
+// completion_code is then -998 and the confirm file has its line when asked.
+int begin_run(int32_t argc, const char* const* argv, char* mask_path);
+
+// The end of a run while the progress file is open: the completion line with
+// `exit_code`, the footer naming `output` (none after a start-up failure)
+// with `footer_type`, the closing root element; then the progress file is
+// flushed and closed. Nothing while no progress file is open.
+void end_run(const ConverterIdentity& identity, int exit_code, const char* output,
+             int32_t footer_type);
+
+#endif
