@@ -33,9 +33,13 @@ int begin_run(int32_t argc, const char* const* argv, char* mask_path) {
         print_info("Program code %s version %s\n", program_code, kConverterVersion);
     if (opened && usage == 0)
         return 1;
+    confirm_failed_run(argc, argv);
+    return 0;
+}
+
+void confirm_failed_run(int32_t argc, const char* const* argv) {
     completion_code = -998;
     write_confirm_if_requested(argc, argv);
-    return 0;
 }
 
 void end_run(const ConverterIdentity& identity, int exit_code, const char* output,

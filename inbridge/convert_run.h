@@ -40,6 +40,10 @@ void print_identity_banner(const ConverterIdentity& identity, const char* const*
 // completion_code is then -998 and the confirm file has its line when asked.
 int begin_run(int32_t argc, const char* const* argv, char* mask_path);
 
+// Tells a caller waiting on the confirm file that the run failed: sets
+// completion_code to -998 and appends its line when the words ask for one.
+void confirm_failed_run(int32_t argc, const char* const* argv);
+
 // The end of a run while the progress file is open: the completion line with
 // `exit_code`, the footer naming `output` (none after a start-up failure)
 // with `footer_type`, the closing root element; then the progress file is
