@@ -24,7 +24,8 @@ void print_identity_banner(const ConverterIdentity& identity, const char* const*
                  version, 2, identity.labels, values);
 }
 
-int begin_run(int32_t argc, const char* const* argv, char* mask_path) {
+int begin_run(const ConverterIdentity& identity, int32_t argc, const char* const* argv,
+              char* mask_path) {
     completion_code = 0;
     error_count = 0;
     int32_t usage = parse_options(argc, argv, mask_path);
@@ -34,6 +35,7 @@ int begin_run(int32_t argc, const char* const* argv, char* mask_path) {
     if (opened && usage == 0)
         return 1;
     confirm_failed_run(argc, argv);
+    end_run(identity, kStartupFailureExit, nullptr, kFooterNoData);
     return 0;
 }
 

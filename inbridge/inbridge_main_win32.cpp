@@ -54,10 +54,8 @@ int main(int argc, char** argv) {
     const char* const* args = argv;
     char mask_path[kMaskPathSize] = "";
     set_program_identity();
-    if (!begin_run(argc, args, mask_path)) {
-        end_run(kInbridge, kStartupFailureExit, nullptr, kFooterNoData);
+    if (!begin_run(kInbridge, argc, args, mask_path))
         return kStartupFailureExit;
-    }
     const char* input = args[1];
     const char* output = args[2];
     int existed_before = file_exists(output);

@@ -57,10 +57,8 @@ int main(int argc, char** argv) {
     const char* const* args = argv;
     char mask_path[kMaskPathSize] = "";
     set_program_identity();
-    if (!begin_run(argc, args, mask_path)) {
-        end_run(kOutbridge, kStartupFailureExit, nullptr, kFooterNoData);
+    if (!begin_run(kOutbridge, argc, args, mask_path))
         return kStartupFailureExit;
-    }
     const char* input = args[1];
     const char* output = args[2];
     print_translator_banner(args, kConverterVersion);

@@ -35,6 +35,32 @@ struct ConverterTexts {
     const char* translator;   // the banner's second line
     const char* labels[2];    // the input table's rows: input, output
     const char* default_log;  // the default progress file's name in TEMP
+    const char* input;        // the input and output files of a plain run
+    const char* output;
+    const char* usage;    // the usage line
+    const char* no_data;  // the footer's message when no output was written
+};
+
+inline const ConverterTexts kInbridgeTexts = {
+    "Inbridge.exe",
+    "STEP - Siemens NX(2212) Corvanta Version 27.3.001",
+    {"STEP Part", "NX File"},
+    "qvcprogressB5.log",
+    "part.stp",
+    "part.prt",
+    "  Usage - STEP-NX <input step> <output nx> \n",
+    "No data written to NX  file",
+};
+
+inline const ConverterTexts kOutbridgeTexts = {
+    "Outbridge.exe",
+    "Siemens NX(2212) - STEP Corvanta Version 27.3.001",
+    {"NX Part", "STEP File"},
+    "qvcprogress5B.log",
+    "part.prt",
+    "part.stp",
+    "  Usage - NX-STEP <input nx> <output step> \n",
+    "No data written to STEP  file",
 };
 
 // The lines of a box of asterisks around `texts`, each line led by two blanks.
@@ -74,6 +100,42 @@ inline std::string after_options(const std::string& log) {
 // The refusal line of a child word.
 inline std::string refused(const std::string& shown, const char* reason) {
     return "Error: Child argument refused [" + shown + "] - it " + reason + "\n";
+}
+
+// Option words that would change what a child's command line does, after
+// the two paths, and the line that refuses them in each child's line.
+struct HostileWords {
+    Words words;
+    std::string refusal;
+};
+
+inline std::vector<HostileWords> hostile_words() {
+    const char* quote = "holds a double quote";
+    const char* percent = "holds a percent sign";
+    const std::string injection = "x\"&echo INJECTED>inj.txt&\"";
+    const std::string cmdline = "%CMDCMDLINE:~-1%&echo INJECTED>inj.txt";
+    return {
+        {{injection}, refused(injection, quote)},
+        {{cmdline}, refused(cmdline, percent)},
+        {{"%TEMP%"}, refused("%TEMP%", percent)},
+        {{"one\n&echo INJECTED>inj.txt"},
+         refused("one\\x0A&echo INJECTED>inj.txt", "holds a control character")},
+        {{"C:\\out\\", "header"}, refused("C:\\out\\", "ends in a backslash")},
+    };
+}
+
+// An output path that would break out of its quotes, with the extension
+// `ext`: the path and the refusal lines of it and of its intermediate path.
+struct HostileOutput {
+    std::string path;
+    std::string refusal;
+    std::string intermediate_refusal;
+};
+
+inline HostileOutput hostile_output(const std::string& ext) {
+    const std::string stem = "x\"&echo INJECTED>inj.txt&\".";
+    return {stem + ext, refused(stem + ext, "holds a double quote"),
+            refused(stem + "znt", "holds a double quote")};
 }
 
 class ConverterE2E : public ::testing::Test {

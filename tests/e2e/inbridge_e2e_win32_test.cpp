@@ -16,20 +16,13 @@ namespace {
 const char kStep[] = "STEP data\n";
 const char kCompletion[] = "STEP->NX  returning completion code 0\n";
 
-const ConverterTexts kInbridge = {
-    "Inbridge.exe",
-    "STEP - Siemens NX(2212) Corvanta Version 27.3.001",
-    {"STEP Part", "NX File"},
-    "qvcprogressB5.log",
-};
-
 const char kCreated[] = "NX  file successfully created";
 const char kIncomplete[] = "Incomplete NX  file created";
-const char kNoData[] = "No data written to NX  file";
+const char* const kNoData = kInbridgeTexts.no_data;
 
 class InbridgeE2E : public ConverterE2E {
   protected:
-    InbridgeE2E() : ConverterE2E(kInbridge) {}
+    InbridgeE2E() : ConverterE2E(kInbridgeTexts) {}
     void SetUp() override { write_binary(work("part.stp"), kStep); }
 
     // The report line of each stage for part.stp, part.znt and part.prt:
@@ -189,29 +182,6 @@ TEST_F(InbridgeE2E, MissingInstallationPiecesAndFailingChildren) {
         EXPECT_EQ(after_options(log()), eol(c.rest));
         EXPECT_EQ(starts(), c.starts);
     }
-}
-
-TEST_F(InbridgeE2E, UsageEndsAtStartWithExitCode3) {
-    write_binary(log_path(), "an earlier run\n");
-    ProgramRun r = run({"part.stp"});
-    EXPECT_EQ(r.exit_code, 3u);
-    EXPECT_EQ(r.console, eol("  Usage - STEP-NX <input step> <output nx> \n" + footer(kNoData)));
-    // Every report gate is still off, so the emptied file gets nothing.
-    EXPECT_EQ(log(), "");
-    EXPECT_EQ(starts(), "");
-}
-
-TEST_F(InbridgeE2E, ProgressFileThatCannotOpenWritesOneConfirmLine) {
-    ProgramRun r = run({"part.stp", "part.prt", "progress_file", "missing\\run.log", "confirm", "5",
-                        "confirm", "6"});
-    EXPECT_EQ(r.exit_code, 3u);
-    EXPECT_EQ(
-        r.console,
-        eol("Failed To Open New Progress File\nCheck permissions on file [missing\\run.log]\n"));
-    EXPECT_EQ(read_binary(tmp_ + "\\qv_confirm5"), eol("13\n"));
-    EXPECT_FALSE(path_exists(tmp_ + "\\qv_confirm6"));
-    EXPECT_EQ(starts(), "");
-    EXPECT_FALSE(path_exists(work("part.prt")));
 }
 
 TEST_F(InbridgeE2E, ClassifyTagsEveryLine) {
@@ -408,28 +378,18 @@ TEST_F(InbridgeE2E, HostileWordsStartNothing) {
         Words words;
         std::string refusals;
     };
-    const char* quote = "holds a double quote";
-    const char* percent = "holds a percent sign";
-    const char* control = "holds a control character";
-    const char* backslash = "ends in a backslash";
-    const std::string injection = "x\"&echo INJECTED>inj.txt&\"";
-    const std::string hostile_out = "x\"&echo INJECTED>inj.txt&\".prt";
-    const std::string hostile_znt = "x\"&echo INJECTED>inj.txt&\".znt";
-    auto twice = [](const std::string& line) { return line + line; };
-    const Case cases[] = {
-        {{"part.stp", "part.prt", injection}, twice(refused(injection, quote))},
-        {{"part.stp", "part.prt", "%CMDCMDLINE:~-1%&echo INJECTED>inj.txt"},
-         twice(refused("%CMDCMDLINE:~-1%&echo INJECTED>inj.txt", percent))},
-        {{"part.stp", "part.prt", "%TEMP%"}, twice(refused("%TEMP%", percent))},
-        {{"part.stp", "part.prt", "one\n&echo INJECTED>inj.txt"},
-         twice(refused("one\\x0A&echo INJECTED>inj.txt", control))},
-        {{"part.stp", "part.prt", "C:\\out\\", "header"}, twice(refused("C:\\out\\", backslash))},
-        {{"part.stp", hostile_out},
-         refused(hostile_znt, quote) + refused(hostile_znt, quote) + refused(hostile_out, quote)},
-        {{"part.stpx", hostile_out},
-         "read_stepbom - part.stpx input okay\n" + refused(hostile_znt, quote) +
-             refused(hostile_znt, quote) + refused(hostile_out, quote)},
-    };
+    std::vector<Case> cases;
+    for (const HostileWords& hostile : hostile_words()) {
+        Words words = {"part.stp", "part.prt"};
+        words.insert(words.end(), hostile.words.begin(), hostile.words.end());
+        cases.push_back({words, hostile.refusal + hostile.refusal});
+    }
+    const HostileOutput out = hostile_output("prt");
+    const std::string out_refusals =
+        out.intermediate_refusal + out.intermediate_refusal + out.refusal;
+    cases.push_back({{"part.stp", out.path}, out_refusals});
+    cases.push_back(
+        {{"part.stpx", out.path}, "read_stepbom - part.stpx input okay\n" + out_refusals});
     write_binary(work("part.stpx"), kStep);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.words.back());

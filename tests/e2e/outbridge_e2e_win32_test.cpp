@@ -16,16 +16,9 @@ namespace {
 
 const char kNx[] = "NX data\n";
 
-const ConverterTexts kOutbridge = {
-    "Outbridge.exe",
-    "Siemens NX(2212) - STEP Corvanta Version 27.3.001",
-    {"NX Part", "STEP File"},
-    "qvcprogress5B.log",
-};
-
 const char kCreated[] = "STEP  file successfully created";
 const char kCreatedReadErrors[] = "STEP  file created - read errors in translation";
-const char kNoData[] = "No data written to STEP  file";
+const char* const kNoData = kOutbridgeTexts.no_data;
 
 const char kIssuesReading[] = "Issues reading NX data\n";
 const char kIssuesWriting[] = "Issues writing STEP data\n";
@@ -36,7 +29,7 @@ std::string completion(int code) {
 
 class OutbridgeE2E : public ConverterE2E {
   protected:
-    OutbridgeE2E() : ConverterE2E(kOutbridge) {}
+    OutbridgeE2E() : ConverterE2E(kOutbridgeTexts) {}
     void SetUp() override { write_binary(work("part.prt"), kNx); }
 
     // Starts a case of a table afresh, after a new SampleInstall has put back
@@ -223,56 +216,23 @@ TEST_F(OutbridgeE2E, ProgressFileLostToAStageEndsWithoutFooterAndConfirmsAFailur
     }
 }
 
-TEST_F(OutbridgeE2E, UsageEndsAtStartWithExitCode3) {
-    write_binary(log_path(), "an earlier run\n");
-    ProgramRun r = run({"part.prt"});
-    EXPECT_EQ(r.exit_code, 3u);
-    EXPECT_EQ(r.console, eol("  Usage - NX-STEP <input nx> <output step> \n" + footer(kNoData)));
-    // Every report gate is still off, so the emptied file gets nothing.
-    EXPECT_EQ(log(), "");
-    EXPECT_EQ(starts(), "");
-}
-
-TEST_F(OutbridgeE2E, ProgressFileThatCannotOpenWritesOneConfirmLine) {
-    ProgramRun r = run({"part.prt", "part.stp", "progress_file", "missing\\run.log", "confirm", "5",
-                        "confirm", "6"});
-    EXPECT_EQ(r.exit_code, 3u);
-    EXPECT_EQ(
-        r.console,
-        eol("Failed To Open New Progress File\nCheck permissions on file [missing\\run.log]\n"));
-    EXPECT_EQ(read_binary(tmp_ + "\\qv_confirm5"), eol("13\n"));
-    EXPECT_FALSE(path_exists(tmp_ + "\\qv_confirm6"));
-    EXPECT_EQ(starts(), "");
-}
-
 TEST_F(OutbridgeE2E, HostileWordsStartNothing) {
     struct Case {
         Words words;
         std::string refusals;  // both stages' lines
     };
-    const char* quote = "holds a double quote";
-    const char* percent = "holds a percent sign";
-    const char* control = "holds a control character";
-    const char* backslash = "ends in a backslash";
-    const std::string injection = "x\"&echo INJECTED>inj.txt&\"";
-    const std::string hostile_out = "x\"&echo INJECTED>inj.txt&\".stp";
-    const std::string hostile_znt = "x\"&echo INJECTED>inj.txt&\".znt";
-    // The word refused in each stage's line, each stage counting a failed run.
-    auto both = [](const std::string& line) {
-        return line + kIssuesReading + line + kIssuesWriting;
-    };
-    const Case cases[] = {
-        {{"part.prt", "part.stp", injection}, both(refused(injection, quote))},
-        {{"part.prt", "part.stp", "%CMDCMDLINE:~-1%&echo INJECTED>inj.txt"},
-         both(refused("%CMDCMDLINE:~-1%&echo INJECTED>inj.txt", percent))},
-        {{"part.prt", "part.stp", "%TEMP%"}, both(refused("%TEMP%", percent))},
-        {{"part.prt", "part.stp", "one\n&echo INJECTED>inj.txt"},
-         both(refused("one\\x0A&echo INJECTED>inj.txt", control))},
-        {{"part.prt", "part.stp", "C:\\out\\", "header"}, both(refused("C:\\out\\", backslash))},
-        {{"part.prt", hostile_out},
-         refused(hostile_znt, quote) + kIssuesReading + refused(hostile_znt, quote) +
-             refused(hostile_out, quote) + kIssuesWriting},
-    };
+    // Each stage refuses its line and counts a failed run.
+    std::vector<Case> cases;
+    for (const HostileWords& hostile : hostile_words()) {
+        Words words = {"part.prt", "part.stp"};
+        words.insert(words.end(), hostile.words.begin(), hostile.words.end());
+        cases.push_back(
+            {words, hostile.refusal + kIssuesReading + hostile.refusal + kIssuesWriting});
+    }
+    const HostileOutput out = hostile_output("stp");
+    cases.push_back({{"part.prt", out.path},
+                     out.intermediate_refusal + kIssuesReading + out.intermediate_refusal +
+                         out.refusal + kIssuesWriting});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.words.back());
         ProgramRun r = run(c.words);
