@@ -113,6 +113,14 @@ TEST_F(OutbridgeE2E, ExitCodeFollowsTheStepFileAndTheProblemsCounted) {
          },
          nullptr, "", nx_line() + step_line() + "Error: Subprocess failed - 1\n" + kIssuesWriting,
          1, footer(kNoData), 1},
+        {"first stage fails over a stale intermediate file",
+         [this] {
+             write_binary(work("part.znt"), "stale\n");
+             SampleInstall::exit_code("nx2306_znt", 3);
+             SampleInstall::no_output("nx2306_znt");
+         },
+         nullptr, "", nx_line() + failed3 + kIssuesReading + step_line() + failed4 + kIssuesWriting,
+         1, footer(kNoData), 1},
         {"nothing fails, nothing written", [] { SampleInstall::no_output("znt_STEP"); }, nullptr,
          "", nx_line() + step_line(), 0, footer(kNoData), 0},
         {"units without a value, STEP file made", [] {}, "units", no_units,
