@@ -24,7 +24,8 @@ void print_identity_banner(const ConverterIdentity& identity, const char* const*
                  version, 2, identity.labels, values);
 }
 
-int begin_run(int32_t argc, const char* const* argv, char* mask_path) {
+int begin_run(const ConverterIdentity& identity, int32_t argc, const char* const* argv,
+              char* mask_path) {
     completion_code = 0;
     error_count = 0;
     int32_t usage = parse_options(argc, argv, mask_path);
@@ -33,9 +34,14 @@ int begin_run(int32_t argc, const char* const* argv, char* mask_path) {
         print_info("Program code %s version %s\n", program_code, kConverterVersion);
     if (opened && usage == 0)
         return 1;
+    confirm_failed_run(argc, argv);
+    end_run(identity, kStartupFailureExit, nullptr, kFooterNoData);
+    return 0;
+}
+
+void confirm_failed_run(int32_t argc, const char* const* argv) {
     completion_code = -998;
     write_confirm_if_requested(argc, argv);
-    return 0;
 }
 
 void end_run(const ConverterIdentity& identity, int exit_code, const char* output,

@@ -35,10 +35,18 @@ void print_identity_banner(const ConverterIdentity& identity, const char* const*
 // The start of a run, once the identity is set: clears completion_code and
 // error_count, parses the options into option_settings (mask_path: a buffer of
 // kMaskPathSize bytes) and opens the progress file. 1 when the conversion may
-// run. 0 on a start-up failure (fewer than two paths, after the program-code
-// line when the progress file opened; or a progress file that did not open):
-// completion_code is then -998 and the confirm file has its line when asked.
-int begin_run(int32_t argc, const char* const* argv, char* mask_path);
+// run. 0 after a start-up failure (fewer than two paths, after the program-code
+// line when the progress file opened; or a progress file that did not open),
+// which it has ended: completion_code is -998, the confirm file has its line
+// when asked, and an open progress file has the completion line with
+// kStartupFailureExit and a footer without output; the program then exits with
+// kStartupFailureExit.
+int begin_run(const ConverterIdentity& identity, int32_t argc, const char* const* argv,
+              char* mask_path);
+
+// Tells a caller waiting on the confirm file that the run failed: sets
+// completion_code to -998 and appends its line when the words ask for one.
+void confirm_failed_run(int32_t argc, const char* const* argv);
 
 // The end of a run while the progress file is open: the completion line with
 // `exit_code`, the footer naming `output` (none after a start-up failure)

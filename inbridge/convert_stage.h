@@ -33,6 +33,12 @@ struct StageVariable {
     const char* missing;
 };
 
+// The two variables both converters' stages test.
+constexpr StageVariable kInstallVariable = {"QV_INST",
+                                            "Expected 'QV_INST' to define INSTALLED DIRECTORY\n"};
+constexpr StageVariable kNxVersionVariable = {
+    "QV_NX_VERSION_STRING", "Expected 'QV_NX_VERSION_STRING' to define NX version\n"};
+
 constexpr int kStageVariables = 2;
 constexpr int kStageFixedWords = 6;
 

@@ -1,7 +1,6 @@
 // Inbridge: converts a STEP file, or a STEP-BOM package, into an NX part
 // through the installation's two sub-converter stages.
 #include <cstdint>
-#include <cstdlib>
 
 #include "inbridge/convert_intermediate_win32.h"
 #include "inbridge/convert_run.h"
@@ -9,6 +8,7 @@
 #include "inbridge/stepbom_route.h"
 #include "options/option_parser.h"
 #include "options/options_print.h"
+#include "report/footer.h"
 #include "report/report_state.h"
 #include "runtime/files.h"
 
@@ -25,11 +25,6 @@ const ConverterIdentity kInbridge = {
     "NX ",
 };
 
-// Footer types of print_footer.
-constexpr int32_t kFooterIncomplete = 0;
-constexpr int32_t kFooterCreated = 1;
-constexpr int32_t kFooterNoData = 2;
-
 int32_t footer_type(const char* output, int existed_before) {
     if (!output || !file_exists(output))
         return kFooterNoData;
@@ -38,19 +33,11 @@ int32_t footer_type(const char* output, int existed_before) {
     return kFooterCreated;
 }
 
-// The first stage, then the second whatever the first did, when the
-// intermediate file is safe to write; their results show in error_count.
-void convert(const char* input, const char* output, int32_t argc, const char* const* argv) {
-    char* intermediate = intermediate_path(output);
-    if (prepare_intermediate(intermediate, input, output)) {
-        if (is_stepbom_input(input))
-            read_stepbom(input, intermediate, argc, argv);
-        else
-            convert_step_to_znt(input, intermediate, argc, argv);
-        convert_znt_to_nx(intermediate, output, argc, argv);
-        finish_intermediate(intermediate);
-    }
-    free(intermediate);
+// STEP-BOM input takes its own route to the intermediate file.
+int convert_to_znt(const char* input, const char* znt, int32_t argc, const char* const* argv) {
+    if (is_stepbom_input(input))
+        return read_stepbom(input, znt, argc, argv);
+    return convert_step_to_znt(input, znt, argc, argv);
 }
 
 }  // namespace
@@ -67,16 +54,14 @@ int main(int argc, char** argv) {
     const char* const* args = argv;
     char mask_path[kMaskPathSize] = "";
     set_program_identity();
-    if (!begin_run(argc, args, mask_path)) {
-        end_run(kInbridge, kStartupFailureExit, nullptr, kFooterNoData);
+    if (!begin_run(kInbridge, argc, args, mask_path))
         return kStartupFailureExit;
-    }
     const char* input = args[1];
     const char* output = args[2];
     int existed_before = file_exists(output);
     print_translator_banner(args, kConverterVersion);
     print_options(mask_path);
-    convert(input, output, argc, args);
+    convert_through_intermediate(input, output, argc, args, convert_to_znt, convert_znt_to_nx);
     end_run(kInbridge, 0, output, footer_type(output, existed_before));
     return 0;
 }

@@ -5,15 +5,13 @@
 
 namespace {
 
-const char kNoInstall[] = "Expected 'QV_INST' to define INSTALLED DIRECTORY\n";
-const char kNoNxVersion[] = "Expected 'QV_NX_VERSION_STRING' to define NX version\n";
 const char kMissingScript[] = "Expected EXE doesnt exist [%s]\n";
 
 }  // namespace
 
 const ScriptStage kStepToZntStage = {
     "Convert STEP %s to ZNT %s\n",
-    {{"QV_INST", kNoInstall}, {nullptr, nullptr}},
+    {kInstallVariable, {nullptr, nullptr}},
     "%s\\bin\\STEPa_znt.cmd",
     {"QV_INST", nullptr},
     {"noheader", "nofooter", "run_as_subprocess", "nolistents", "noscreenprint", nullptr},
@@ -24,7 +22,7 @@ const ScriptStage kStepToZntStage = {
 
 const ScriptStage kZntToNxStage = {
     "Convert ZNT %s to NX %s\n",
-    {{"QV_NX_VERSION_STRING", kNoNxVersion}, {"QV_INST", kNoInstall}},
+    {kNxVersionVariable, kInstallVariable},
     "%s\\bin\\znt_nx%s.cmd",
     {"QV_INST", "QV_NX_VERSION_STRING"},
     {"noheader", "nofooter", "noscreenprint", nullptr},

@@ -26,6 +26,11 @@ extern const FooterMessage kFooterMessages[];
 extern const size_t kFooterMessageCount;
 constexpr int32_t kFooterDefaultType = 1;
 
+// The result types the converters choose from at the end of a run.
+constexpr int32_t kFooterIncomplete = 0;
+constexpr int32_t kFooterCreated = 1;
+constexpr int32_t kFooterNoData = 2;
+
 // Prints the footer of a run whose progress file is open. output_type names
 // the kind of output file and version follows it at once in the message (the
 // mains pass a format name and a blank, and the empty text); name is the

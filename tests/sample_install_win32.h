@@ -45,6 +45,7 @@ class SampleInstall {
         for (const char* role : kStandInRoles) {
             set_env(("STAND_IN_EXIT_" + std::string(role)).c_str(), nullptr);
             set_env(("STAND_IN_NOWRITE_" + std::string(role)).c_str(), nullptr);
+            set_env(("STAND_IN_TAKE_PROGRESS_" + std::string(role)).c_str(), nullptr);
         }
     }
     ~SampleInstall() {
@@ -68,6 +69,12 @@ class SampleInstall {
     // Keeps the stand-in under `role` from writing its output.
     static void no_output(const char* role) {
         set_env(("STAND_IN_NOWRITE_" + std::string(role)).c_str(), "1");
+    }
+    // Makes the stand-in under `role` take away the progress file it is
+    // handed: it is moved to its path and ".taken", and a folder stands in
+    // its place, so that the converter cannot open it again.
+    static void take_progress(const char* role) {
+        set_env(("STAND_IN_TAKE_PROGRESS_" + std::string(role)).c_str(), "1");
     }
 
   private:

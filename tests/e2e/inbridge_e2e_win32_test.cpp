@@ -1,104 +1,29 @@
-// Inbridge.exe from end to end, as a caller runs it: a sample installation of
-// stand-in sub-converters in a fresh folder, the environment set here, the
-// program started with CreateProcessA in a work folder, and its console,
-// progress file, confirm file, children's words, output and exit code
-// compared exactly. Paths on the command line are relative to the work
-// folder, so the children get them as given.
+// Inbridge.exe from end to end, as a caller runs it (converter_e2e_win32.h):
+// its console, progress file, confirm file, children's words, output and exit
+// code compared exactly.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
-#include <regex>
 #include <string>
 #include <vector>
 
-#include "report/header.h"
-#include "tests/e2e/program_run_win32.h"
-#include "tests/options_table_texts.h"
-#include "tests/sample_install_win32.h"
-#include "tests/test_support.h"
+#include "tests/e2e/converter_e2e_win32.h"
 
 namespace {
 
-using Words = std::vector<std::string>;
-
 const char kStep[] = "STEP data\n";
-const char kTranslator[] = "STEP - Siemens NX(2212) Corvanta Version 27.3.001";
 const char kCompletion[] = "STEP->NX  returning completion code 0\n";
-
-// The options table with every option at its default.
-const std::string kDefaultOptions = std::string(kSystemLines) + kHead + kNoOptionRows + kTail;
 
 const char kCreated[] = "NX  file successfully created";
 const char kIncomplete[] = "Incomplete NX  file created";
-const char kNoData[] = "No data written to NX  file";
+const char* const kNoData = kInbridgeTexts.no_data;
 
-// The lines of a box of asterisks around `texts`, each line led by two blanks.
-std::string box(const std::vector<std::string>& texts) {
-    size_t width = 0;
-    for (const std::string& t : texts)
-        width = std::max(width, t.size());
-    std::string rule = "  " + std::string(width + 4, '*') + "\n";
-    std::string out = rule;
-    for (const std::string& t : texts)
-        out += "  * " + t + std::string(width - t.size() + 1, ' ') + "*\n";
-    return out + rule;
-}
-
-// The banner and input table, alike on the console and in a plain progress
-// file; the time reads <time>.
-std::string banner(const std::string& in, const std::string& out, const std::string& progress) {
-    return "\n" + box({kOwnerLine, kTranslator}) +
-           "\n  <time>\n \n  Input \n    STEP Part     : " + in + "\n    NX File       : " + out +
-           "\n    Progress File : " + progress + "\n \n";
-}
-
-// The footer box: the message, and the output's name when a file was made.
-std::string footer(const std::string& message, const std::string& name = "") {
-    return name.empty() ? box({message}) : box({message, name});
-}
-
-// Every asctime time made neutral, and the process id in every STEP-BOM work
-// folder.
-std::string neutral(const std::string& text) {
-    static const std::regex time(
-        "[A-Z][a-z]{2} [A-Z][a-z]{2} [ 0-9][0-9] [0-9]{2}:[0-9]{2}:[0-9]{2} [0-9]{4}");
-    static const std::regex work("\\\\[0-9]+_stepx_dir");
-    return std::regex_replace(std::regex_replace(text, time, "<time>"), work, "\\<pid>_stepx_dir");
-}
-
-// What follows the options table of a plain progress file.
-std::string after_options(const std::string& log) {
-    const std::string table_end = eol(kTail);
-    size_t end = log.rfind(table_end);
-    return end == std::string::npos ? "<no options table>\n" + log
-                                    : log.substr(end + table_end.size());
-}
-
-// The refusal line of a child word.
-std::string refused(const std::string& shown, const char* reason) {
-    return "Error: Child argument refused [" + shown + "] - it " + reason + "\n";
-}
-
-class InbridgeE2E : public ::testing::Test {
+class InbridgeE2E : public ConverterE2E {
   protected:
+    InbridgeE2E() : ConverterE2E(kInbridgeTexts) {}
     void SetUp() override { write_binary(work("part.stp"), kStep); }
-
-    // Runs Inbridge.exe in the work folder with `words` after the program.
-    ProgramRun run(const Words& words) {
-        ProgramRun r = run_program(sibling_program("Inbridge.exe"), words, work_);
-        EXPECT_TRUE(r.started);
-        r.console = neutral(r.console);
-        return r;
-    }
-
-    std::string work(const std::string& name) const { return work_ + "\\" + name; }
-    std::string file(const std::string& name) const { return neutral(read_binary(work(name))); }
-    std::string log_path() const { return tmp_ + "\\qvcprogressB5.log"; }
-    std::string log() const { return neutral(read_binary(log_path())); }
-    std::string starts() const { return neutral(install_.starts()); }
 
     // The report line of each stage for part.stp, part.znt and part.prt:
     // `user` goes before the fixed words, `tail` after them.
@@ -123,19 +48,6 @@ class InbridgeE2E : public ::testing::Test {
         return "znt_nx2306 [part.znt] [part.prt] " + user +
                "[noheader] [nofooter] [noscreenprint]" + tail + "\n";
     }
-
-    ScratchFolder scratch_;
-    SampleInstall install_{scratch_};
-    std::string tmp_ = scratch_.mkdir("tmp");
-    std::string work_ = scratch_.mkdir("work");
-    // The temporary folder of the run, and no other choice of the progress
-    // file's or the work folder's place; put back before the folder goes.
-    ScopedEnv temp_{"TEMP", tmp_.c_str()};
-    ScopedEnv tmp_env_{"TMP", tmp_.c_str()};
-    ScopedEnv prog_file_{"QVC_PROG_FILE", nullptr};
-    ScopedEnv qvc_temp_{"QVC_TEMP_DIR", nullptr};
-    ScopedEnv qv_temp_{"QV_TEMP_DIR", nullptr};
-    ScopedEnv qv_tmp_{"QV_TMP_DIR", nullptr};
 };
 
 TEST_F(InbridgeE2E, NormalRunConvertsThroughBothStagesAndRemovesTheIntermediate) {
@@ -270,29 +182,6 @@ TEST_F(InbridgeE2E, MissingInstallationPiecesAndFailingChildren) {
         EXPECT_EQ(after_options(log()), eol(c.rest));
         EXPECT_EQ(starts(), c.starts);
     }
-}
-
-TEST_F(InbridgeE2E, UsageEndsAtStartWithExitCode3) {
-    write_binary(log_path(), "an earlier run\n");
-    ProgramRun r = run({"part.stp"});
-    EXPECT_EQ(r.exit_code, 3u);
-    EXPECT_EQ(r.console, eol("  Usage - STEP-NX <input step> <output nx> \n" + footer(kNoData)));
-    // Every report gate is still off, so the emptied file gets nothing.
-    EXPECT_EQ(log(), "");
-    EXPECT_EQ(starts(), "");
-}
-
-TEST_F(InbridgeE2E, ProgressFileThatCannotOpenWritesOneConfirmLine) {
-    ProgramRun r = run({"part.stp", "part.prt", "progress_file", "missing\\run.log", "confirm", "5",
-                        "confirm", "6"});
-    EXPECT_EQ(r.exit_code, 3u);
-    EXPECT_EQ(
-        r.console,
-        eol("Failed To Open New Progress File\nCheck permissions on file [missing\\run.log]\n"));
-    EXPECT_EQ(read_binary(tmp_ + "\\qv_confirm5"), eol("13\n"));
-    EXPECT_FALSE(path_exists(tmp_ + "\\qv_confirm6"));
-    EXPECT_EQ(starts(), "");
-    EXPECT_FALSE(path_exists(work("part.prt")));
 }
 
 TEST_F(InbridgeE2E, ClassifyTagsEveryLine) {
@@ -489,28 +378,18 @@ TEST_F(InbridgeE2E, HostileWordsStartNothing) {
         Words words;
         std::string refusals;
     };
-    const char* quote = "holds a double quote";
-    const char* percent = "holds a percent sign";
-    const char* control = "holds a control character";
-    const char* backslash = "ends in a backslash";
-    const std::string injection = "x\"&echo INJECTED>inj.txt&\"";
-    const std::string hostile_out = "x\"&echo INJECTED>inj.txt&\".prt";
-    const std::string hostile_znt = "x\"&echo INJECTED>inj.txt&\".znt";
-    auto twice = [](const std::string& line) { return line + line; };
-    const Case cases[] = {
-        {{"part.stp", "part.prt", injection}, twice(refused(injection, quote))},
-        {{"part.stp", "part.prt", "%CMDCMDLINE:~-1%&echo INJECTED>inj.txt"},
-         twice(refused("%CMDCMDLINE:~-1%&echo INJECTED>inj.txt", percent))},
-        {{"part.stp", "part.prt", "%TEMP%"}, twice(refused("%TEMP%", percent))},
-        {{"part.stp", "part.prt", "one\n&echo INJECTED>inj.txt"},
-         twice(refused("one\\x0A&echo INJECTED>inj.txt", control))},
-        {{"part.stp", "part.prt", "C:\\out\\", "header"}, twice(refused("C:\\out\\", backslash))},
-        {{"part.stp", hostile_out},
-         refused(hostile_znt, quote) + refused(hostile_znt, quote) + refused(hostile_out, quote)},
-        {{"part.stpx", hostile_out},
-         "read_stepbom - part.stpx input okay\n" + refused(hostile_znt, quote) +
-             refused(hostile_znt, quote) + refused(hostile_out, quote)},
-    };
+    std::vector<Case> cases;
+    for (const HostileWords& hostile : hostile_words()) {
+        Words words = {"part.stp", "part.prt"};
+        words.insert(words.end(), hostile.words.begin(), hostile.words.end());
+        cases.push_back({words, hostile.refusal + hostile.refusal});
+    }
+    const HostileOutput out = hostile_output("prt");
+    const std::string out_refusals =
+        out.intermediate_refusal + out.intermediate_refusal + out.refusal;
+    cases.push_back({{"part.stp", out.path}, out_refusals});
+    cases.push_back(
+        {{"part.stpx", out.path}, "read_stepbom - part.stpx input okay\n" + out_refusals});
     write_binary(work("part.stpx"), kStep);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.words.back());

@@ -1,0 +1,254 @@
+// Outbridge.exe from end to end, as a caller runs it (converter_e2e_win32.h):
+// its console, progress file, confirm file, children's words, output and exit
+// code compared exactly. Its exit code follows the output and the problems
+// the run counted, so every case checks it.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/converter_e2e_win32.h"
+
+namespace {
+
+const char kNx[] = "NX data\n";
+
+const char kCreated[] = "STEP  file successfully created";
+const char kCreatedReadErrors[] = "STEP  file created - read errors in translation";
+const char* const kNoData = kOutbridgeTexts.no_data;
+
+const char kIssuesReading[] = "Issues reading NX data\n";
+const char kIssuesWriting[] = "Issues writing STEP data\n";
+
+std::string completion(int code) {
+    return "NX->STEP  returning completion code " + std::to_string(code) + "\n";
+}
+
+class OutbridgeE2E : public ConverterE2E {
+  protected:
+    OutbridgeE2E() : ConverterE2E(kOutbridgeTexts) {}
+    void SetUp() override { write_binary(work("part.prt"), kNx); }
+
+    // Starts a case of a table afresh, after a new SampleInstall has put back
+    // the stand-ins' defaults: no start is logged yet, and no STEP file is
+    // left from an earlier case.
+    void fresh_case() {
+        write_binary(scratch_.file("starts.log"), "");
+        std::remove(work("part.stp").c_str());
+    }
+
+    // The report line of each stage for part.prt, part.znt and part.stp:
+    // `user` goes before the fixed words, `tail` after them.
+    std::string nx_line(const std::string& user = "", const std::string& tail = "") const {
+        return "CMD LINE : \"" + install_.bin("nx2306_znt.cmd") + "\" \"part.prt\" \"part.znt\" " +
+               user + "\"noheader\" \"nofooter\"" + tail + "\n";
+    }
+    std::string step_line(const std::string& user = "", const std::string& tail = "") const {
+        return "CMD LINE : \"" + install_.bin("znt_STEP.cmd") + "\" \"part.znt\" \"part.stp\" " +
+               user +
+               "\"noheader\" \"nofooter\" \"nolistents\" \"noscreenprint\" "
+               "\"run_as_subprocess\"" +
+               tail + "\n";
+    }
+    // The words each stage's child received, as the stand-in logs them.
+    static std::string nx_start(const std::string& user = "", const std::string& tail = "") {
+        return "nx2306_znt [part.prt] [part.znt] " + user + "[noheader] [nofooter]" + tail + "\n";
+    }
+    static std::string step_start(const std::string& user = "", const std::string& tail = "") {
+        return "znt_STEP [part.znt] [part.stp] " + user +
+               "[noheader] [nofooter] [nolistents] [noscreenprint] [run_as_subprocess]" + tail +
+               "\n";
+    }
+};
+
+TEST_F(OutbridgeE2E, NormalRunConvertsThroughBothStagesAndRemovesTheIntermediate) {
+    ProgramRun r = run({"part.prt", "part.stp"});
+    EXPECT_EQ(r.exit_code, 0u);
+    std::string head = banner("part.prt", "part.stp", log_path());
+    EXPECT_EQ(r.console, eol(head + footer(kCreated, "part.stp")));
+    EXPECT_EQ(log(), eol(head + kDefaultOptions + nx_line() + step_line() + completion(0) +
+                         footer(kCreated, "part.stp")));
+    EXPECT_EQ(starts(), "nx2306_znt [part.prt] [part.znt] [noheader] [nofooter]\n" + step_start());
+    EXPECT_EQ(file("part.stp"), "NX data\nnx2306_znt\nznt_STEP\n");
+    EXPECT_FALSE(path_exists(work("part.znt")));
+    EXPECT_EQ(file("part.prt"), kNx);
+}
+
+TEST_F(OutbridgeE2E, ExitCodeFollowsTheStepFileAndTheProblemsCounted) {
+    struct Case {
+        const char* name;
+        std::function<void()> setup;
+        const char* word;     // an option word after the paths, or none
+        std::string console;  // the option parser's lines
+        std::string rest;     // after the options table, up to the footer
+        int completion;
+        std::string footer;
+        DWORD exit_code;
+    };
+    const std::string failed3 = "Error: Subprocess failed - 3\n";
+    const std::string failed4 = "Error: Subprocess failed - 4\n";
+    const std::string no_units = "Error - Units option specified but no value supplied\n";
+    const std::string units = "\"units\" ";
+    const Case cases[] = {
+        {"first stage fails, STEP file made", [] { SampleInstall::exit_code("nx2306_znt", 3); },
+         nullptr, "", nx_line() + failed3 + kIssuesReading + step_line(), 1,
+         footer(kCreated, "part.stp"), 0},
+        {"first stage fails and writes nothing",
+         [] {
+             SampleInstall::exit_code("nx2306_znt", 3);
+             SampleInstall::no_output("nx2306_znt");
+         },
+         nullptr, "", nx_line() + failed3 + kIssuesReading + step_line() + failed4 + kIssuesWriting,
+         1, footer(kNoData), 1},
+        {"second stage fails, STEP file made", [] { SampleInstall::exit_code("znt_STEP", 1); },
+         nullptr, "", nx_line() + step_line() + "Error: Subprocess failed - 1\n" + kIssuesWriting,
+         1, footer(kCreated, "part.stp"), 0},
+        {"second stage fails and writes nothing",
+         [] {
+             SampleInstall::exit_code("znt_STEP", 1);
+             SampleInstall::no_output("znt_STEP");
+         },
+         nullptr, "", nx_line() + step_line() + "Error: Subprocess failed - 1\n" + kIssuesWriting,
+         1, footer(kNoData), 1},
+        {"first stage fails over a stale intermediate file",
+         [this] {
+             write_binary(work("part.znt"), "stale\n");
+             SampleInstall::exit_code("nx2306_znt", 3);
+             SampleInstall::no_output("nx2306_znt");
+         },
+         nullptr, "", nx_line() + failed3 + kIssuesReading + step_line() + failed4 + kIssuesWriting,
+         1, footer(kNoData), 1},
+        {"nothing fails, nothing written", [] { SampleInstall::no_output("znt_STEP"); }, nullptr,
+         "", nx_line() + step_line(), 0, footer(kNoData), 0},
+        {"units without a value, STEP file made", [] {}, "units", no_units,
+         nx_line(units) + step_line(units), 1, footer(kCreatedReadErrors, "part.stp"), 0},
+        {"units without a value, nothing written", [] { SampleInstall::no_output("znt_STEP"); },
+         "units", no_units, nx_line(units) + step_line(units), 1, footer(kNoData), 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SampleInstall install(scratch_);
+        fresh_case();
+        c.setup();
+        Words words = {"part.prt", "part.stp"};
+        std::string user;
+        if (c.word) {
+            words.push_back(c.word);
+            user = "[" + std::string(c.word) + "] ";
+        }
+        ProgramRun r = run(words);
+        EXPECT_EQ(r.exit_code, c.exit_code);
+        EXPECT_EQ(r.console,
+                  eol(c.console + banner("part.prt", "part.stp", log_path()) + c.footer));
+        EXPECT_EQ(after_options(log()), eol(c.rest + completion(c.completion) + c.footer));
+        EXPECT_EQ(starts(), nx_start(user) + step_start(user));
+        EXPECT_FALSE(path_exists(work("part.znt")));
+    }
+}
+
+TEST_F(OutbridgeE2E, MissingVariablesAndScriptsStartNoChild) {
+    struct Case {
+        const char* name;
+        std::function<void()> setup;
+        std::string rest;  // after the options table, up to the footer
+        int completion;
+        std::string starts;
+        DWORD exit_code;
+    };
+    const std::string no_inst = "Expected 'QV_INST' to define INSTALLED DIRECTORY\n";
+    const std::string no_version = "Expected 'QV_NX_VERSION_STRING' to define NX version\n";
+    const std::string missing = "Expected Exe doesnt exist [" + install_.bin("");
+    const std::string no_input = "Error: Subprocess failed - 4\n" + std::string(kIssuesWriting);
+    const Case cases[] = {
+        {"QV_INST unset", [] { set_env("QV_INST", nullptr); }, no_inst + no_inst, 0, "", 0},
+        {"QV_NX_VERSION_STRING unset", [] { set_env("QV_NX_VERSION_STRING", nullptr); },
+         no_version + step_line() + no_input, 1, step_start(), 1},
+        {"NX script missing", [this] { DeleteFileA(install_.bin("nx2306_znt.cmd").c_str()); },
+         missing + "nx2306_znt.cmd]\n" + step_line() + no_input, 1, step_start(), 1},
+        {"STEP script missing", [this] { DeleteFileA(install_.bin("znt_STEP.cmd").c_str()); },
+         nx_line() + missing + "znt_STEP.cmd]\n", 0, nx_start(), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SampleInstall install(scratch_);
+        fresh_case();
+        c.setup();
+        ProgramRun r = run({"part.prt", "part.stp"});
+        EXPECT_EQ(r.exit_code, c.exit_code);
+        EXPECT_EQ(after_options(log()), eol(c.rest + completion(c.completion) + footer(kNoData)));
+        EXPECT_EQ(starts(), c.starts);
+    }
+}
+
+TEST_F(OutbridgeE2E, ProgressFileLostToAStageEndsWithoutFooterAndConfirmsAFailure) {
+    struct Case {
+        const char* name;
+        int step_exit;        // the STEP stage's exit code
+        std::string confirm;  // qv_confirm5 afterwards, empty for none
+        DWORD exit_code;
+    };
+    const Case cases[] = {
+        {"STEP stage fails", 1, "15\n", 1},
+        {"nothing fails", 0, "", 0},
+    };
+    const char kConfirmRow[] =
+        "| confirm       | ON                 | Create file containing exit code |\n";
+    const std::string user = "\"confirm\" \"5\" ";
+    const std::string tail = " \"append_progress_file\" \"run.log\"";
+    const std::string start_user = "[confirm] [5] ";
+    const std::string start_tail = " [append_progress_file] [run.log]";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SampleInstall install(scratch_);
+        fresh_case();
+        SampleInstall::exit_code("znt_STEP", c.step_exit);
+        SampleInstall::take_progress("znt_STEP");
+        RemoveDirectoryA(work("run.log").c_str());
+        DeleteFileA(work("run.log.taken").c_str());
+        DeleteFileA((tmp_ + "\\qv_confirm5").c_str());
+        ProgramRun r = run({"part.prt", "part.stp", "progress_file", "run.log", "confirm", "5"});
+        EXPECT_EQ(r.exit_code, c.exit_code);
+        std::string head = banner("part.prt", "part.stp", "run.log");
+        // No completion line, no footer, though the STEP file is there.
+        EXPECT_EQ(r.console, eol(head));
+        EXPECT_EQ(file("run.log.taken"),
+                  eol(head + kSystemLines + kHead + kConfirmRow + kNoOptionRows + kTail +
+                      nx_line(user, tail) + "  stand-in nx2306_znt\n" + step_line(user, tail) +
+                      "  stand-in znt_STEP\n"));
+        EXPECT_EQ(starts(), nx_start(start_user, start_tail) + step_start(start_user, start_tail));
+        EXPECT_EQ(file("part.stp"), "NX data\nnx2306_znt\nznt_STEP\n");
+        EXPECT_EQ(read_binary(tmp_ + "\\qv_confirm5"), eol(c.confirm));
+    }
+}
+
+TEST_F(OutbridgeE2E, HostileWordsStartNothing) {
+    struct Case {
+        Words words;
+        std::string refusals;  // both stages' lines
+    };
+    // Each stage refuses its line and counts a failed run.
+    std::vector<Case> cases;
+    for (const HostileWords& hostile : hostile_words()) {
+        Words words = {"part.prt", "part.stp"};
+        words.insert(words.end(), hostile.words.begin(), hostile.words.end());
+        cases.push_back(
+            {words, hostile.refusal + kIssuesReading + hostile.refusal + kIssuesWriting});
+    }
+    const HostileOutput out = hostile_output("stp");
+    cases.push_back({{"part.prt", out.path},
+                     out.intermediate_refusal + kIssuesReading + out.intermediate_refusal +
+                         out.refusal + kIssuesWriting});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.words.back());
+        ProgramRun r = run(c.words);
+        EXPECT_EQ(r.exit_code, 1u);
+        EXPECT_EQ(after_options(log()), eol(c.refusals + completion(1) + footer(kNoData)));
+        EXPECT_EQ(starts(), "");
+        EXPECT_FALSE(path_exists(work("inj.txt")));
+    }
+}
+
+}  // namespace
