@@ -1,5 +1,6 @@
 #include "options/decimal_numbers.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -37,9 +38,11 @@ int32_t decimal_int(const char* text) {
 
 // Only this decimal form is handed to strtod, which would otherwise also read
 // hex, inf and nan.
-double decimal_real(const char* text) {
-    if (text == nullptr)
-        return 0.0;
+bool decimal_real(const char* text, double* value) {
+    if (text == nullptr) {
+        *value = 0.0;
+        return true;
+    }
     const char* p = text;
     while (is_space(*p))
         ++p;
@@ -53,8 +56,10 @@ double decimal_real(const char* text) {
         for (++p; is_digit(*p); ++p)
             digits = 1;
     }
-    if (digits == 0)
-        return 0.0;
+    if (digits == 0) {
+        *value = 0.0;
+        return true;
+    }
     const char* end = p;
     if (*p == 'e' || *p == 'E') {
         const char* q = p + 1;
@@ -67,5 +72,11 @@ double decimal_real(const char* text) {
         }
     }
     const std::string number(start, end);
-    return strtod(number.c_str(), nullptr);
+    // From a decimal text only an overflow gives an infinity. Underflow is
+    // kept: strtod reports it through errno too, but its result is in range.
+    const double converted = strtod(number.c_str(), nullptr);
+    if (std::isinf(converted))
+        return false;
+    *value = converted;
+    return true;
 }

@@ -13,7 +13,10 @@
 int32_t decimal_int(const char* text);
 
 // The longest decimal real at the start (white space, sign, digits, a
-// decimal point, an exponent); none, or no digits, give 0.0.
-double decimal_real(const char* text);
+// decimal point, an exponent) into *value; none, or no digits, give 0.0. A
+// real too small for a double gives what the standard conversion gives (0.0
+// or a denormal). A real beyond the largest double is out of range: the
+// result is false and *value is left as it was; true otherwise.
+bool decimal_real(const char* text, double* value);
 
 #endif

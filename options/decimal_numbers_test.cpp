@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -30,18 +32,38 @@ TEST(DecimalNumbers, IntegersReadLikeAtoiButClamped) {
     EXPECT_EQ(decimal_int(nullptr), 0);
 }
 
-TEST(DecimalNumbers, RealsInDecimalFormOnly) {
+TEST(DecimalNumbers, RealsInDecimalFormOnlyAndNeverInfinite) {
+    constexpr double kUntouched = 7.0;
     struct Case {
         const char* text;
-        double value;
+        bool in_range;
+        double value;  // kUntouched when out of range
     };
     const Case cases[] = {
-        {"2.5mm", 2.5}, {"1e3", 1000.0}, {"3e", 3.0},    {"-.5", -0.5},
-        {"inf", 0.0},   {"nan", 0.0},    {"0x1p4", 0.0},
+        {"2.5mm", true, 2.5},
+        {"1e3", true, 1000.0},
+        {"3e", true, 3.0},
+        {"-.5", true, -0.5},
+        {"inf", true, 0.0},
+        {"nan", true, 0.0},
+        {"0x1p4", true, 0.0},
+        // Beyond the largest double: refused, not infinite.
+        {"1.7976931348623157e308", true, DBL_MAX},
+        {"1.7976931348623159e308", false, kUntouched},
+        {"1e999", false, kUntouched},
+        {"-1e999", false, kUntouched},
+        // Too small: the nearest double, as the standard conversion gives.
+        {"4.9e-324", true, std::numeric_limits<double>::denorm_min()},
+        {"1e-400", true, 0.0},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(decimal_real(c.text), c.value) << c.text;
-    EXPECT_EQ(decimal_real(nullptr), 0.0);
+    for (const Case& c : cases) {
+        double value = kUntouched;
+        EXPECT_EQ(decimal_real(c.text, &value), c.in_range) << c.text;
+        EXPECT_EQ(value, c.value) << c.text;
+    }
+    double value = kUntouched;
+    EXPECT_TRUE(decimal_real(nullptr, &value));
+    EXPECT_EQ(value, 0.0);
 }
 
 }  // namespace

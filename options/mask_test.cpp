@@ -198,22 +198,37 @@ TEST(CopyIndexedSubstring, CopiesWithinTheText) {
     copy_indexed_substring(0, starts, lengths, text, nullptr);  // no fault
 }
 
+// The rows of the entity table in order, each with the flag it shows.
+struct EntityRow {
+    const char* name;
+    int flag;
+};
+const EntityRow kEntityRows[] = {
+    {"Point", 1},     {"Line", 2},      {"Arc", 3},        {"Conic", 4},       {"Curve", 5},
+    {"Comp_crv", 31}, {"Surface", 6},   {"Face", 7},       {"Solid", 8},       {"Csg", 9},
+    {"Axis", 10},     {"Brep", 11},     {"Dpoint", 12},    {"Dline", 13},      {"Dcircle", 14},
+    {"Daxis", 15},    {"Dellipse", 16}, {"Dparabola", 17}, {"Dhyperbola", 18}, {"Pipe", 19},
+    {"Draw", 20},     {"View", 21},     {"Isol", 22},      {"Dcurve", 23},     {"Dimension", 24},
+    {"Dtext", 25},    {"Text", 26},     {"Skin", 27},      {"CST", 28},        {"GPR", 29},
+    {"STR", 30},      {"COMP_CRV", 31}, {"GROUP", 32},
+};
+
+// The entity table with only flag `on` set; flag 0 shows in no row.
+std::string entity_table(int on) {
+    std::string table =
+        "+-Mask-Entity---+-Mask-State---------+----------------------------------+\n";
+    for (const EntityRow& row : kEntityRows) {
+        std::string cell = std::string("| ") + row.name;
+        table += cell + std::string(16 - cell.size(), ' ') + (row.flag == on ? "| ON " : "| OFF") +
+                 "                |                                  |\n";
+    }
+    return table + "+---------------+--------------------+----------------------------------+\n";
+}
+
 // The table as both programs print it: nothing reads a mask file there, so
 // every flag is 0.
 std::string entities_off() {
-    std::string table =
-        "+-Mask-Entity---+-Mask-State---------+----------------------------------+\n";
-    for (const char* name :
-         {"Point",   "Line",  "Arc",      "Conic",     "Curve",      "Comp_crv", "Surface",
-          "Face",    "Solid", "Csg",      "Axis",      "Brep",       "Dpoint",   "Dline",
-          "Dcircle", "Daxis", "Dellipse", "Dparabola", "Dhyperbola", "Pipe",     "Draw",
-          "View",    "Isol",  "Dcurve",   "Dimension", "Dtext",      "Text",     "Skin",
-          "CST",     "GPR",   "STR",      "COMP_CRV",  "GROUP"}) {
-        std::string cell = std::string("| ") + name;
-        table += cell + std::string(16 - cell.size(), ' ') +
-                 "| OFF                |                                  |\n";
-    }
-    return table + "+---------------+--------------------+----------------------------------+\n";
+    return entity_table(0);
 }
 
 TEST_F(MaskFile, TheTableAsDelivered) {
@@ -242,6 +257,20 @@ TEST_F(MaskFile, TheTableAsDelivered) {
               "| Layer   0- 25 | 0 0 0 0 0.0 0 0 0 0.0 0 0 0 0.0 0 0 0 0.0 0 0 0 0     |\n");
     size_t last = layers.find("| Layer 1000-1025 |");
     EXPECT_EQ(layers.find('\n', last) - last, 75u);
+}
+
+// Each row shows the flag of its own kind, and no other.
+TEST_F(MaskFile, EachRowShowsItsKindsFlag) {
+    option_settings.mask_print_mode = 1;
+    for (int flag = 0; flag < kEntityMaskSize; flag++) {
+        SCOPED_TRACE(flag);
+        for (int i = 0; i < kEntityMaskSize; i++)
+            entity_mask[i] = i == flag ? 1 : 0;
+        fclose(progress_fp);
+        progress_fp = fopen(log_.c_str(), "w");
+        print_mask_table();
+        EXPECT_EQ(on_disk(), eol(entity_table(flag)));
+    }
 }
 
 TEST_F(MaskFile, TheTableShowsTheFlags) {

@@ -181,9 +181,14 @@ int32_t store_number(const CommandLine& line, const OptionValue& value, int32_t 
             option_settings.*value.int_field = number;
             return i + 1;
         }
-        case ValueKind::kPeekReal:
-            option_settings.*value.real_field = decimal_real(word);
+        case ValueKind::kPeekReal: {
+            double number = 0.0;
+            if (decimal_real(word, &number))
+                option_settings.*value.real_field = number;
+            else
+                not_taken(value, word);
             return i;
+        }
         case ValueKind::kUnits:
             for (size_t u = 0; u < kUnitWordCount; ++u) {
                 if (word_matches(word, kUnitWords[u].word, Letters::kLowerOrUpper)) {
@@ -195,8 +200,8 @@ int32_t store_number(const CommandLine& line, const OptionValue& value, int32_t 
         default:
             break;
     }
-    const double number = decimal_real(word);
-    if (!in_range(value.kind, number)) {
+    double number = 0.0;
+    if (!decimal_real(word, &number) || !in_range(value.kind, number)) {
         not_taken(value, word);
         return i;
     }

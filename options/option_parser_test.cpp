@@ -693,10 +693,17 @@ const ValueCase kValueCases[] = {
     {"scale 0", none, "Error - Scale value invalid - 0\n", 0},
     {"scale -1", none, "Error - Scale value invalid - -1\n", 0},
     {"SCALE quiet", [](State& e) { e.s.quiet = 1; }, "Error - Scale value invalid - quiet\n", 0},
+    // A real beyond the largest double is out of range, never infinite.
+    {"scale 1e999", none, "Error - Scale value invalid - 1e999\n", 0},
+    {"units 1e999", none, "Error - Units value invalid - 1e999\n", 0},
+    {"scale 1e308", [](State& e) { e.s.scale_factor = 1e308; }, "", 0},
     // Optional reals.
     {"analyse", [](State& e) { e.s.analyse = 1; }, "", 0},
     {"analyse 5 analyse", [](State& e) { e.s.analyse = 1; e.s.analyse_tol = -1.0; }, "", 0},
     {"analyse quiet", [](State& e) { e.s.analyse = 1; e.s.quiet = 1; }, "", 0},
+    {"analyse 5 analyse 1e999", [](State& e) { e.s.analyse = 1; e.s.analyse_tol = -1.0; }, "", 0},
+    {"mprops_tol 1e999", none, "", 0},
+    {"strip_val 1e999", none, "", 0},
     {"mprops_tol", none, "", 0},
     {"mprops_tol 0", none, "", 0},
     {"mprops_tol quiet", [](State& e) { e.s.quiet = 1; }, "", 0},
@@ -725,6 +732,7 @@ const ValueCase kValueCases[] = {
     {"surf_check_tol noheader", [](State& e) { e.s.header = 0; }, "", 0},
     {"surf_check_tol -0.5", [](State& e) { e.s.surf_check_tol = -0.5; }, "", 0},
     {"surf_check_tol quiet", [](State& e) { e.s.quiet = 1; }, "", 0},
+    {"surf_check_tol 2 surf_check_tol 1e999", [](State& e) { e.s.surf_check_tol = 2.0; }, "", 0},
     // Three integers.
     {"entity_colour 1 2",
      none, "ENTITY_COLOUR command line argument specified requires 3 integer args [0-255] - ignored", 0},

@@ -363,6 +363,21 @@ const RowsCase kRowsCases[] = {
      "| materials     |                    | store colours on solids          |\n"
      "| remove_axis_  | OFF                | Remove groups with axis systems  |\n"
      "| system_groups |                    |                                  |\n"},
+    // The smallest values that print a row, and a tolerance that keeps ten
+    // significant digits.
+    {"from 0 entity_colour 0 128 255 surf_check surf_check_tol 0.00123456789",
+     "| from          | 0                  | KVX id to start output from      |\n"
+     "| concat_assy   | OFF                | Assy toplevel name NOT prefixed  |\n"
+     "| delete_parts  | OFF                | Use pre-existing assembly parts  |\n"
+     "| Surf_Check    | ON                 | Check accuracy of points stored  |\n"
+     "|               |                    | on original surfaces against new |\n"
+     "| Surf_Check_Tol| 0.00123456789      | Surf Checking tolerance          |\n"
+     "| entity colour | 0   128 255        | Colour all entities              |\n"
+     "| Polys to tris | ON                 | Convert polygons to tristrips    |\n"
+     "| create_       | OFF                | Dont create material entities -  |\n"
+     "| materials     |                    | store colours on solids          |\n"
+     "| remove_axis_  | OFF                | Remove groups with axis systems  |\n"
+     "| system_groups |                    |                                  |\n"},
     // Values that print no row: defaults given explicitly, remove_features
     // stored as 2, tag_holes_xml stored as 2, analyse without a tolerance,
     // diagnostics without the surface check.

@@ -16,9 +16,10 @@ class Footer : public ProgressLogTest {
   protected:
     // Prints a footer and gives what the console got; the progress file is
     // read through a second handle, without flushing, by file().
-    std::string print(const char* output_type, const char* name, int32_t parts, int32_t type) {
+    std::string print(const char* output_type, const char* name, int32_t parts, int32_t type,
+                      const char* version = "") {
         StdoutCapture console(scratch_.file("console.txt"));
-        print_footer(output_type, "", name, parts, type);
+        print_footer(output_type, version, name, parts, type);
         return console.finish();
     }
     // The progress file's bytes written since the last call.
@@ -162,21 +163,25 @@ TEST_F(Footer, TheWalkCoversEveryMessage) {
 }
 
 // The product line's neutral formats keep the success message after read
-// errors, except in viewer mode; the match is exact.
+// errors, except in viewer mode; the match is exact, on the output type
+// alone. The version follows the output type.
 TEST_F(Footer, NeutralOutputKeepsSuccessOutsideViewerMode) {
     struct Case {
         const char* output_type;
+        const char* version;
         int32_t viewer;
         int32_t type;
         const char* message;
     };
     const Case cases[] = {
-        {"KVX", 0, 1, "KVX file successfully created"},
-        {"ZNT", 0, 1, "ZNT file successfully created"},
-        {"KVX", 1, 1, "KVX file created - read errors in translation"},
-        {"KVX ", 0, 1, "KVX  file created - read errors in translation"},
-        {"znt", 0, 1, "znt file created - read errors in translation"},
-        {"ZNT", 0, -1, "ZNT file updated - read errors in translation"},
+        {"KVX", "", 0, 1, "KVX file successfully created"},
+        {"ZNT", "", 0, 1, "ZNT file successfully created"},
+        {"KVX", "", 1, 1, "KVX file created - read errors in translation"},
+        {"KVX ", "", 0, 1, "KVX  file created - read errors in translation"},
+        {"znt", "", 0, 1, "znt file created - read errors in translation"},
+        {"ZNT", "", 0, -1, "ZNT file updated - read errors in translation"},
+        {"KVX", "2.1", 0, 1, "KVX2.1 file successfully created"},
+        {"STEP ", "AP214", 0, 1, "STEP AP214 file created - read errors in translation"},
     };
     completion_code = 1;
     option_settings.progress_xml = 1;
@@ -184,30 +189,57 @@ TEST_F(Footer, NeutralOutputKeepsSuccessOutsideViewerMode) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
         option_settings.viewer_mode = c.viewer;
-        print(c.output_type, nullptr, 0, c.type);
-        EXPECT_EQ(file(), eol(std::string("<qv_foot Output_type=\"") + c.output_type +
-                              "\" Version=\"\" \n  Message=\"" + c.message + "\"/>\n"));
+        print(c.output_type, nullptr, 0, c.type, c.version);
+        EXPECT_EQ(file(),
+                  eol(std::string("<qv_foot Output_type=\"") + c.output_type + "\" Version=\"" +
+                      c.version + "\" \n  Message=\"" + c.message + "\"/>\n"));
     }
 }
 
+// From two files on, a parts line in the box and an attribute.
 TEST_F(Footer, PartsLineFromTwoFiles) {
-    const char* box =
-        "  ***********************************\n"
-        "  * STEP  file successfully created *\n"
-        "  * C:\\out\\part.stp                 *\n"
-        "  * 3 Files created                 *\n"
-        "  ***********************************\n";
-    EXPECT_EQ(print("STEP ", kName, 3, 1), eol(box));
-    EXPECT_EQ(file(), eol(box));
-    option_settings.progress_xml = 1;
-    print("STEP ", kName, 3, 1);
-    EXPECT_EQ(file(), eol("<qv_foot Output_type=\"STEP \" Version=\"\" No_of_parts=\"3\" \n"
-                          "  Name=\"C:\\out\\part.stp\"\n"
-                          "  Message=\"STEP  file successfully created\"/>\n"));
-    // One file: no line, no attribute.
-    print("STEP ", nullptr, 1, 1);
-    EXPECT_EQ(file(), eol("<qv_foot Output_type=\"STEP \" Version=\"\" \n"
-                          "  Message=\"STEP  file successfully created\"/>\n"));
+    struct Case {
+        int32_t parts;
+        const char* name;
+        const char* box;        // the console box and the plain file
+        const char* attribute;  // after the Version attribute
+    };
+    // clang-format off
+    const Case cases[] = {
+        {3, kName,
+         "  ***********************************\n"
+         "  * STEP  file successfully created *\n"
+         "  * C:\\out\\part.stp                 *\n"
+         "  * 3 Files created                 *\n"
+         "  ***********************************\n",
+         " No_of_parts=\"3\""},
+        {2, kName,
+         "  ***********************************\n"
+         "  * STEP  file successfully created *\n"
+         "  * C:\\out\\part.stp                 *\n"
+         "  * 2 Files created                 *\n"
+         "  ***********************************\n",
+         " No_of_parts=\"2\""},
+        // One file: no line, no attribute.
+        {1, nullptr,
+         "  ***********************************\n"
+         "  * STEP  file successfully created *\n"
+         "  ***********************************\n",
+         ""},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.parts);
+        option_settings.progress_xml = 0;
+        EXPECT_EQ(print("STEP ", c.name, c.parts, 1), eol(c.box));
+        EXPECT_EQ(file(), eol(c.box));
+        option_settings.progress_xml = 1;
+        print("STEP ", c.name, c.parts, 1);
+        std::string name_line = c.name ? std::string("  Name=\"") + c.name + "\"\n" : "";
+        EXPECT_EQ(file(),
+                  eol(std::string("<qv_foot Output_type=\"STEP \" Version=\"\"") + c.attribute +
+                      " \n" + name_line + "  Message=\"STEP  file successfully created\"/>\n"));
+    }
 }
 
 TEST_F(Footer, ALongNameSetsTheWidth) {

@@ -206,7 +206,7 @@ TEST_F(Header, TranslatorLineByModeAndTarget) {
         int32_t viewer;
         const char* source;
         const char* target;
-        const char* line;
+        const char* line;  // as the Translator attribute holds it
     };
     const Case cases[] = {
         {0, "NX", "STEP", "NX - STEP Corvanta Version 9.1"},
@@ -219,6 +219,8 @@ TEST_F(Header, TranslatorLineByModeAndTarget) {
         {1, "KVX", "JT", "JT Write Version 9.1"},
         {1, "kvx", "JT", "kvx Read Version 9.1"},
         {1, "STEP", "KVX", "STEP Read Version 9.1"},
+        {0, "NX", "\"S&T\" <'x'>",
+         "NX - &quot;S&amp;T&quot; &lt;&apos;x&apos;&gt; Corvanta Version 9.1"},
     };
     option_settings.progress_xml = 1;
     option_settings.header = 0;

@@ -34,6 +34,7 @@ TEST(EnvPaths, GetCopyTriesTheReferenceNameFirst) {
         {"%BT_TEMP%\\yz", "odd"},
         {"%Q", "pq"},  // two characters: the name itself
         {"%Q%", "q"},
+        {"%%Q", "pq"},  // the candidate %Q: its first percent sign never cuts
         {"%BT_NOPE%", nullptr},
         {nullptr, nullptr},
     };

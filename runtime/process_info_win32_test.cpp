@@ -81,7 +81,9 @@ TEST(ProcessInfo, WorkingSetGrowsAfterTouchingABlock) {
         static_cast<volatile char*>(block)[i] = 1;
     uint32_t after = process_working_set_mb();
     VirtualFree(block, 0, MEM_RELEASE);
+    // At least most of the 64 megabytes, and not kilobytes or bytes.
     EXPECT_GE(after, before + 56) << "before " << before << "Meg, after " << after << "Meg";
+    EXPECT_LT(after, before + 320) << "before " << before << "Meg, after " << after << "Meg";
 }
 
 TEST(ProcessInfo, ExeNameOfOwnProcessAndOfAChild) {
@@ -279,7 +281,8 @@ TEST_F(MemLog, WritesToItsFixedPath) {
     if (made_folder)
         RemoveDirectoryA(folder.c_str());
 
-    std::string expected = eol("MEM USAGE fixed -  " + std::to_string(memlog_baseline_mb) + "Meg \n");
+    std::string expected =
+        eol("MEM USAGE fixed -  " + std::to_string(memlog_baseline_mb) + "Meg \n");
     EXPECT_EQ(added, expected);
     EXPECT_GT(memlog_baseline_mb, 0);
 }

@@ -188,6 +188,13 @@ TEST_F(TempPaths, FolderOfAnExistingFile) {
     const std::string& dir = scratch_.path();
     std::string file = scratch_.write("part.stp", "x");
     const std::string doubled = dir + kSep + kSep + "part.stp";
+    // A slash after the last backslash does not count: the backslash
+    // decides. (Where the slash is the separator, the backslash is part of
+    // the name a\b, and the answer is the same folder a.)
+    const std::string slash_last = dir + kSep + "a\\b/part.stp";
+    std::filesystem::create_directories(std::filesystem::path(slash_last).parent_path());
+    std::filesystem::create_directory(dir + kSep + "a");
+    write_binary(slash_last, "x");
     struct Case {
         std::string path;
         std::string want;
@@ -195,6 +202,7 @@ TEST_F(TempPaths, FolderOfAnExistingFile) {
     const Case cases[] = {
         {file, dir},
         {doubled, dir},  // one more separator goes
+        {slash_last, dir + kSep + "a"},
         {scratch_.file("missing.stp"), "<none>"},
         {dir, "<none>"},  // a folder is no file
     };

@@ -85,6 +85,12 @@ TEST_F(WorkDir, FallsBackToTheFolderCTemp) {
         EXPECT_EQ(shown(temp_dir()), "c:\\TEMP");
         EXPECT_EQ(take(unique_temp_file_path("run", "log")),
                   "c:\\TEMP\\" + std::to_string(current_pid()) + "_run.log");
+        // The answer is kept: a variable set later is not read until the
+        // cache is cleared.
+        ScopedEnv later("TEMP", scratch_.path().c_str());
+        EXPECT_EQ(shown(temp_dir()), "c:\\TEMP");
+        forget();
+        EXPECT_EQ(shown(temp_dir()), scratch_.path());
     }
     if (made)
         RemoveDirectoryA("c:\\TEMP");
