@@ -1,7 +1,6 @@
 // libFuzzer target for parse_options. An input is one command line after the
 // program name: words separated by blanks or line ends, so that the seed
-// corpus holds plain option lines. Inputs of odd length are parsed as
-// Outbridge, even ones as Inbridge, so that both usage lines are reached.
+// corpus holds plain option lines.
 //
 // The parser's messages go to a stream that discards them: written and
 // flushed to the real standard output on every input, they held the target
@@ -83,7 +82,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    strcpy(program_code, size % 2 == 1 ? "7176635Br3" : "717663B5r3");
+    strcpy(program_code, "717663B5r3");
     strcpy(progress_path, kDefaultProgress);
     completion_code = 7;
     error_count = 3;
@@ -106,7 +105,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         abort();
     strcpy(mask_path, "kept");
 
-    const int32_t result = parse_options(argc, words.data(), mask_path);
+    const int32_t result = parse_options(argc, words.data(), mask_path,
+                                         "  Usage - STEP-NX <input step> <output nx> \n");
     check_invariants(result, argc, mask_path);
 
     // Back to the values at program start; cops_data_file pointed into words.

@@ -2,8 +2,8 @@
 // through the installation's two sub-converter stages.
 #include <cstdint>
 
-#include "inbridge/convert_intermediate_win32.h"
-#include "inbridge/convert_run.h"
+#include "convert/conversion_win32.h"
+#include "convert/run_frame.h"
 #include "inbridge/inbridge_stages.h"
 #include "inbridge/stepbom_route.h"
 #include "options/option_parser.h"
@@ -23,6 +23,7 @@ const ConverterIdentity kInbridge = {
     {"STEP Part", "NX File"},
     "STEP->NX  returning completion code %d\n",
     "NX ",
+    "  Usage - STEP-NX <input step> <output nx> \n",
 };
 
 int32_t footer_type(const char* output, int existed_before) {

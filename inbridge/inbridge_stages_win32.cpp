@@ -1,6 +1,6 @@
 #include "inbridge/inbridge_stages.h"
 
-#include "inbridge/convert_stage_win32.h"
+#include "convert/script_stage_win32.h"
 #include "report/printers.h"
 
 namespace {

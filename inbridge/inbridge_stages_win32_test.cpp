@@ -85,7 +85,7 @@ TEST_F(InbridgeStages, FailedChildIsCountedAndTheFileStaysOpenForTheRunner) {
     EXPECT_EQ(error_count, 2);
 }
 
-TEST_F(InbridgeStages, MissingVariableOrScriptStartsNothingAndCountsNothing) {
+TEST_F(InbridgeStages, MissingVariableOrScriptStartsNothingAndCountsAFailedRun) {
     struct Case {
         bool nx;  // the NX stage, else the STEP stage
         const char* unset[2];
@@ -115,10 +115,11 @@ TEST_F(InbridgeStages, MissingVariableOrScriptStartsNothingAndCountsNothing) {
         if (c.removed)
             DeleteFileA(install.bin(c.removed).c_str());
         std::string before = log();
+        int counted = error_count;
         std::string opening = c.nx ? "Convert ZNT " + znt_ + " to NX " + nx + "\n"
                                    : "Convert STEP " + step_ + " to ZNT " + znt_ + "\n";
-        EXPECT_EQ(c.nx ? znt_to_nx(v, nx) : step_to_znt(v), 0);
-        EXPECT_EQ(error_count, 0);
+        EXPECT_EQ(c.nx ? znt_to_nx(v, nx) : step_to_znt(v), 1);
+        EXPECT_EQ(error_count, counted + 1);
         EXPECT_EQ(install.starts(), "");
         EXPECT_EQ(log(), before + eol(opening + c.line));
         EXPECT_FALSE(path_exists(run_log));

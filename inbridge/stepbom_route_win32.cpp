@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "inbridge/convert_stage.h"
+#include "convert/script_stage.h"
 #include "inbridge/stepbom_route.h"
 #include "options/option_settings.h"
 #include "report/printers.h"

@@ -329,20 +329,12 @@ void second_chain(const char* word) {
     }
 }
 
-// Characters 7 and 8 of the program code name the source and target system:
-// 5 for NX, B for STEP.
-const char* usage_line() {
-    if (program_code[6] == '5' && program_code[7] == 'B') {
-        return "  Usage - NX-STEP <input nx> <output step> \n";
-    }
-    return "  Usage - STEP-NX <input step> <output nx> \n";
-}
-
 }  // namespace
 
-int32_t parse_options(int32_t argc, const char* const* argv, char* mask_path) {
+int32_t parse_options(int32_t argc, const char* const* argv, char* mask_path, const char* usage) {
     if (argc < 3) {
-        say(usage_line());
+        if (usage != nullptr)
+            say(usage);
         return 1;
     }
     if (mask_path != nullptr)

@@ -20,10 +20,9 @@ constexpr int kMaskPathSize = 112;
 // terminated words, none of them none, and outlives the process's use of
 // option_settings (cops_data_file points into it).
 //
-// With fewer than three words: writes the usage line of the program that
-// program_code names (Outbridge's for a code whose 7th and 8th characters are
-// "5B", Inbridge's otherwise) and returns 1; nothing else changes, so every
-// field keeps its value at program start and mask_path is left as it was.
+// With fewer than three words: writes `usage`, the calling program's usage
+// line (nothing for none), and returns 1; nothing else changes, so every field keeps its value at
+// program start and mask_path is left as it was.
 //
 // Otherwise returns 0 after it has:
 // - emptied mask_path, and set completion_code, error_count and xml_section
@@ -42,6 +41,6 @@ constexpr int kMaskPathSize = 112;
 //
 // The owned texts of option_settings are heap copies (malloc) that the record
 // keeps until the next call, or option_settings_apply_defaults, frees them.
-int32_t parse_options(int32_t argc, const char* const* argv, char* mask_path);
+int32_t parse_options(int32_t argc, const char* const* argv, char* mask_path, const char* usage);
 
 #endif

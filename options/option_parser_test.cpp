@@ -103,7 +103,8 @@ testing::AssertionResult Same(const State& expected, const State& actual) {
 
 const char kDefaultProgress[] = "C:\\temp\\qvcprogressB5.log";
 const char kInbridgeCode[] = "717663B5r3";
-const char kOutbridgeCode[] = "7176635Br3";
+const char kInbridgeUsage[] = "  Usage - STEP-NX <input step> <output nx> \n";
+const char kOutbridgeUsage[] = "  Usage - NX-STEP <input nx> <output step> \n";
 
 class OptionParser : public testing::Test {
   protected:
@@ -136,7 +137,8 @@ class OptionParser : public testing::Test {
             argv.push_back(w.c_str());
         argv.push_back(nullptr);
         StdoutCapture capture;
-        result_ = parse_options(static_cast<int32_t>(argv_words_.size()), argv.data(), mask_);
+        result_ =
+            parse_options(static_cast<int32_t>(argv_words_.size()), argv.data(), mask_, usage_);
         return capture.finish();
     }
 
@@ -149,6 +151,7 @@ class OptionParser : public testing::Test {
     }
 
     char mask_[kMaskPathSize];
+    const char* usage_ = kInbridgeUsage;
     int32_t result_ = -1;
     // The argument words of the last parse; cops_data_file points into them.
     std::vector<std::string> argv_words_;
@@ -159,27 +162,27 @@ class OptionParser : public testing::Test {
 
 TEST_F(OptionParser, FewerThanTwoPathsPrintsTheProgramsUsageLineAndChangesNothing) {
     struct Case {
-        const char* code;
+        const char* usage;
         std::vector<std::string> words;
         const char* line;
     };
     const Case cases[] = {
-        {kInbridgeCode, {"Inbridge", "in.stp"}, "  Usage - STEP-NX <input step> <output nx> \n"},
-        {kInbridgeCode, {"Inbridge"}, "  Usage - STEP-NX <input step> <output nx> \n"},
-        {kInbridgeCode, {}, "  Usage - STEP-NX <input step> <output nx> \n"},
-        {kOutbridgeCode, {"Outbridge", "in.prt"}, "  Usage - NX-STEP <input nx> <output step> \n"},
-        {kOutbridgeCode, {"Outbridge"}, "  Usage - NX-STEP <input nx> <output step> \n"},
+        {kInbridgeUsage, {"Inbridge", "in.stp"}, kInbridgeUsage},
+        {kInbridgeUsage, {"Inbridge"}, kInbridgeUsage},
+        {kInbridgeUsage, {}, kInbridgeUsage},
+        {kOutbridgeUsage, {"Outbridge", "in.prt"}, kOutbridgeUsage},
+        {nullptr, {"Outbridge"}, ""},
     };
     for (const Case& c : cases) {
         restore();
-        strcpy(program_code, c.code);
+        usage_ = c.usage;
         strcpy(progress_path, kDefaultProgress);
         strcpy(mask_, "unchanged");
         completion_code = 7;
         error_count = 2;
         xml_section = 3;
         const std::string out = parse_argv(c.words);
-        SCOPED_TRACE(std::string(c.code) + " with " + std::to_string(c.words.size()) + " words");
+        SCOPED_TRACE(std::string(c.line) + " with " + std::to_string(c.words.size()) + " words");
         EXPECT_EQ(result_, 1);
         EXPECT_EQ(out, eol(c.line));
         // No default was set: every gate but screenprint stays off.
@@ -1010,7 +1013,7 @@ TEST_F(OptionParser, TheInputPathIsCutToFitEquipId) {
 TEST_F(OptionParser, WithoutAMaskBufferTheMaskPathIsConsumedAndDropped) {
     std::vector<const char*> argv = {"Inbridge", "in.stp", "out.prt", "mask", "quiet", "mask"};
     StdoutCapture capture;
-    EXPECT_EQ(parse_options(static_cast<int32_t>(argv.size()), argv.data(), nullptr), 0);
+    EXPECT_EQ(parse_options(static_cast<int32_t>(argv.size()), argv.data(), nullptr, nullptr), 0);
     EXPECT_EQ(capture.finish(), eol("MASK option specified with no file defined\n"));
     EXPECT_EQ(option_settings.quiet, 0);
 }

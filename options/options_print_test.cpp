@@ -33,7 +33,7 @@ class OptionsPrint : public ProgressLogTest {
         for (const std::string& w : words_)
             argv.push_back(w.c_str());
         StdoutCapture quiet(scratch_.file("parse.txt"));
-        EXPECT_EQ(parse_options(static_cast<int32_t>(argv.size()), argv.data(), mask_), 0);
+        EXPECT_EQ(parse_options(static_cast<int32_t>(argv.size()), argv.data(), mask_, nullptr), 0);
         quiet.finish();
         return print_again();
     }

@@ -2,14 +2,13 @@
 // two sub-converter stages.
 #include <cstdint>
 
-#include "inbridge/convert_intermediate_win32.h"
-#include "inbridge/convert_run.h"
+#include "convert/conversion_win32.h"
+#include "convert/run_frame.h"
 #include "options/option_parser.h"
 #include "options/options_print.h"
 #include "outbridge/outbridge_stages.h"
 #include "report/footer.h"
 #include "report/report_state.h"
-#include "runtime/files.h"
 
 namespace {
 
@@ -22,23 +21,24 @@ const ConverterIdentity kOutbridge = {
     {"NX Part", "STEP File"},
     "NX->STEP  returning completion code %d\n",
     "STEP ",
+    "  Usage - NX-STEP <input nx> <output step> \n",
 };
 
 constexpr int kRunFailedExit = 1;
 
 // The end of a run past start-up. Callers rely on this exit code: 1 when the
-// option parser or a stage reported a problem, except that a STEP file found
-// at the end while the progress file is open gives 0; the completion line
-// shows the code before that test. A run that ends without a progress file
-// and with exit code 1 tells a caller waiting on the confirm file instead.
-int end_conversion(const char* output, int32_t argc, const char* const* argv) {
+// option parser or a stage reported a problem, except that a STEP file this
+// run wrote, found at the end while the progress file is open, gives 0; the
+// completion line shows the code before that test. A run that ends without a
+// progress file and with exit code 1 tells a caller waiting on the confirm
+// file instead.
+int end_conversion(const char* output, bool written, int32_t argc, const char* const* argv) {
     int exit_code = completion_code != 0 || error_count != 0 ? kRunFailedExit : 0;
     if (!progress_fp) {
         if (exit_code == kRunFailedExit)
             confirm_failed_run(argc, argv);
         return exit_code;
     }
-    bool written = file_exists(output) == 1;
     end_run(kOutbridge, exit_code, output, written ? kFooterCreated : kFooterNoData);
     return written ? 0 : exit_code;
 }
@@ -63,6 +63,7 @@ int main(int argc, char** argv) {
     const char* output = args[2];
     print_translator_banner(args, kConverterVersion);
     print_options(mask_path);
-    convert_through_intermediate(input, output, argc, args, convert_nx_to_znt, convert_znt_to_step);
-    return end_conversion(output, argc, args);
+    bool written = convert_through_intermediate(input, output, argc, args, convert_nx_to_znt,
+                                                convert_znt_to_step) == 1;
+    return end_conversion(output, written, argc, args);
 }

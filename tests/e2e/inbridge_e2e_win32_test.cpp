@@ -140,6 +140,23 @@ TEST_F(InbridgeE2E, MissingInstallationPiecesAndFailingChildren) {
          {},
          no_inst + no_inst + end + footer(kNoData),
          ""},
+        {"QV_INST unset beside an older part",
+         [this](SampleInstall&) {
+             set_env("QV_INST", nullptr);
+             write_binary(work("part.prt"), "earlier part\n");
+         },
+         {},
+         no_inst + no_inst + end + footer(kIncomplete, "part.prt"),
+         ""},
+        {"NX script missing beside an older part",
+         [this](SampleInstall& i) {
+             DeleteFileA(i.bin("znt_nx2306.cmd").c_str());
+             write_binary(work("part.prt"), "earlier part\n");
+         },
+         {},
+         step_line() + "Expected EXE doesnt exist [" + install_.bin("znt_nx2306.cmd") + "]\n" +
+             end + footer(kIncomplete, "part.prt"),
+         step_start()},
         {"QV_NX_VERSION_STRING unset",
          [](SampleInstall&) { set_env("QV_NX_VERSION_STRING", nullptr); },
          {},
@@ -181,6 +198,46 @@ TEST_F(InbridgeE2E, MissingInstallationPiecesAndFailingChildren) {
         EXPECT_EQ(r.exit_code, 0u);
         EXPECT_EQ(after_options(log()), eol(c.rest));
         EXPECT_EQ(starts(), c.starts);
+    }
+}
+
+TEST_F(InbridgeE2E, ProgressFileLostToAStageEndsWithoutFooterOrConfirmLine) {
+    struct Case {
+        const char* name;
+        int nx_exit;  // the NX stage's exit code
+    };
+    // Inbridge exits 0 after any run and leaves the confirm file to start-up
+    // failures, whatever the stages did.
+    const Case cases[] = {
+        {"NX stage fails", 3},
+        {"nothing fails", 0},
+    };
+    const char kConfirmRow[] =
+        "| confirm       | ON                 | Create file containing exit code |\n";
+    const std::string user = "\"confirm\" \"5\" ";
+    const std::string tail = " \"append_progress_file\" \"run.log\"";
+    const std::string start_user = "[confirm] [5] ";
+    const std::string start_tail = " [append_progress_file] [run.log]";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SampleInstall install(scratch_);
+        write_binary(scratch_.file("starts.log"), "");
+        SampleInstall::exit_code("znt_nx2306", c.nx_exit);
+        SampleInstall::take_progress("znt_nx2306");
+        RemoveDirectoryA(work("run.log").c_str());
+        DeleteFileA(work("run.log.taken").c_str());
+        DeleteFileA((tmp_ + "\\qv_confirm5").c_str());
+        ProgramRun r = run({"part.stp", "part.prt", "progress_file", "run.log", "confirm", "5"});
+        EXPECT_EQ(r.exit_code, 0u);
+        std::string head = banner("part.stp", "part.prt", "run.log");
+        EXPECT_EQ(r.console, eol(head));
+        EXPECT_EQ(file("run.log.taken"),
+                  eol(head + kSystemLines + kHead + kConfirmRow + kNoOptionRows + kTail +
+                      step_line(user, tail) + "  stand-in STEPa_znt\n" + nx_line(user, tail) +
+                      "  stand-in znt_nx2306\n"));
+        EXPECT_EQ(starts(), step_start(start_user, start_tail) + nx_start(start_user, start_tail));
+        EXPECT_EQ(file("part.prt"), "STEP data\nSTEPa_znt\nznt_nx2306\n");
+        EXPECT_FALSE(path_exists(tmp_ + "\\qv_confirm5"));
     }
 }
 
@@ -371,6 +428,23 @@ TEST_F(InbridgeE2E, StepBomRouteFailuresLeaveTheNxStageNothingToConvert) {
                   eol(banner(c.input, "part.prt", log_path()) + c.screen + footer(kNoData)));
         EXPECT_FALSE(path_exists(work("part.prt")));
     }
+}
+
+TEST_F(InbridgeE2E, StepBomConverterRunsWithTheProgressFileClosed) {
+    // The converter takes the progress file away: the route must have closed
+    // it for the run, and then cannot open it again.
+    SampleInstall::take_progress("stepbom_znt");
+    write_binary(work("part.stpx"), kStep);
+    ProgramRun r = run({"part.stpx", "part.prt", "progress_file", "run.log"});
+    EXPECT_EQ(r.exit_code, 0u);
+    std::string head = banner("part.stpx", "part.prt", "run.log");
+    EXPECT_EQ(r.console, eol(head + "Failed To Append Progress File [run.log] (permissions ?)\n"));
+    EXPECT_EQ(file("run.log.taken"),
+              eol(head + kDefaultOptions + "read_stepbom - part.stpx input okay\nCMD LINE : \"" +
+                  install_.bin("stepbom_znt.exe") +
+                  "\" \"part.stpx\" \"part.znt\" \"append_progress_file\" \"run.log\" "
+                  "\"quiet\"\n  stand-in stepbom_znt\n"));
+    EXPECT_EQ(file("part.prt"), "STEP data\nstepbom_znt\nznt_nx2306\n");
 }
 
 TEST_F(InbridgeE2E, HostileWordsStartNothing) {

@@ -82,6 +82,7 @@ TEST_F(OutbridgeE2E, ExitCodeFollowsTheStepFileAndTheProblemsCounted) {
         const char* name;
         std::function<void()> setup;
         const char* word;     // an option word after the paths, or none
+        bool older;           // a STEP file of an earlier run is there before
         std::string console;  // the option parser's lines
         std::string rest;     // after the options table, up to the footer
         int completion;
@@ -94,44 +95,62 @@ TEST_F(OutbridgeE2E, ExitCodeFollowsTheStepFileAndTheProblemsCounted) {
     const std::string units = "\"units\" ";
     const Case cases[] = {
         {"first stage fails, STEP file made", [] { SampleInstall::exit_code("nx2306_znt", 3); },
-         nullptr, "", nx_line() + failed3 + kIssuesReading + step_line(), 1,
+         nullptr, false, "", nx_line() + failed3 + kIssuesReading + step_line(), 1,
          footer(kCreated, "part.stp"), 0},
         {"first stage fails and writes nothing",
          [] {
              SampleInstall::exit_code("nx2306_znt", 3);
              SampleInstall::no_output("nx2306_znt");
          },
-         nullptr, "", nx_line() + failed3 + kIssuesReading + step_line() + failed4 + kIssuesWriting,
-         1, footer(kNoData), 1},
+         nullptr, false, "",
+         nx_line() + failed3 + kIssuesReading + step_line() + failed4 + kIssuesWriting, 1,
+         footer(kNoData), 1},
         {"second stage fails, STEP file made", [] { SampleInstall::exit_code("znt_STEP", 1); },
-         nullptr, "", nx_line() + step_line() + "Error: Subprocess failed - 1\n" + kIssuesWriting,
-         1, footer(kCreated, "part.stp"), 0},
+         nullptr, false, "",
+         nx_line() + step_line() + "Error: Subprocess failed - 1\n" + kIssuesWriting, 1,
+         footer(kCreated, "part.stp"), 0},
         {"second stage fails and writes nothing",
          [] {
              SampleInstall::exit_code("znt_STEP", 1);
              SampleInstall::no_output("znt_STEP");
          },
-         nullptr, "", nx_line() + step_line() + "Error: Subprocess failed - 1\n" + kIssuesWriting,
-         1, footer(kNoData), 1},
+         nullptr, false, "",
+         nx_line() + step_line() + "Error: Subprocess failed - 1\n" + kIssuesWriting, 1,
+         footer(kNoData), 1},
         {"first stage fails over a stale intermediate file",
          [this] {
              write_binary(work("part.znt"), "stale\n");
              SampleInstall::exit_code("nx2306_znt", 3);
              SampleInstall::no_output("nx2306_znt");
          },
-         nullptr, "", nx_line() + failed3 + kIssuesReading + step_line() + failed4 + kIssuesWriting,
-         1, footer(kNoData), 1},
+         nullptr, false, "",
+         nx_line() + failed3 + kIssuesReading + step_line() + failed4 + kIssuesWriting, 1,
+         footer(kNoData), 1},
         {"nothing fails, nothing written", [] { SampleInstall::no_output("znt_STEP"); }, nullptr,
-         "", nx_line() + step_line(), 0, footer(kNoData), 0},
-        {"units without a value, STEP file made", [] {}, "units", no_units,
+         false, "", nx_line() + step_line(), 0, footer(kNoData), 0},
+        {"units without a value, STEP file made", [] {}, "units", false, no_units,
          nx_line(units) + step_line(units), 1, footer(kCreatedReadErrors, "part.stp"), 0},
         {"units without a value, nothing written", [] { SampleInstall::no_output("znt_STEP"); },
-         "units", no_units, nx_line(units) + step_line(units), 1, footer(kNoData), 1},
+         "units", false, no_units, nx_line(units) + step_line(units), 1, footer(kNoData), 1},
+        {"both stages fail and leave an older STEP file alone",
+         [] {
+             SampleInstall::exit_code("nx2306_znt", 3);
+             SampleInstall::no_output("nx2306_znt");
+         },
+         nullptr, true, "",
+         nx_line() + failed3 + kIssuesReading + step_line() + failed4 + kIssuesWriting, 1,
+         footer(kNoData), 1},
+        {"second stage fails and rewrites an older STEP file",
+         [] { SampleInstall::exit_code("znt_STEP", 1); }, nullptr, true, "",
+         nx_line() + step_line() + "Error: Subprocess failed - 1\n" + kIssuesWriting, 1,
+         footer(kCreated, "part.stp"), 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SampleInstall install(scratch_);
         fresh_case();
+        if (c.older)
+            write_binary(work("part.stp"), "earlier STEP\n");
         c.setup();
         Words words = {"part.prt", "part.stp"};
         std::string user;
@@ -149,13 +168,14 @@ TEST_F(OutbridgeE2E, ExitCodeFollowsTheStepFileAndTheProblemsCounted) {
     }
 }
 
-TEST_F(OutbridgeE2E, MissingVariablesAndScriptsStartNoChild) {
+TEST_F(OutbridgeE2E, MissingVariablesAndScriptsStartNoChildAndCountAFailedRun) {
     struct Case {
         const char* name;
         std::function<void()> setup;
+        bool older;        // a STEP file of an earlier run is there before
         std::string rest;  // after the options table, up to the footer
-        int completion;
         std::string starts;
+        std::string footer;
         DWORD exit_code;
     };
     const std::string no_inst = "Expected 'QV_INST' to define INSTALLED DIRECTORY\n";
@@ -163,24 +183,73 @@ TEST_F(OutbridgeE2E, MissingVariablesAndScriptsStartNoChild) {
     const std::string missing = "Expected Exe doesnt exist [" + install_.bin("");
     const std::string no_input = "Error: Subprocess failed - 4\n" + std::string(kIssuesWriting);
     const Case cases[] = {
-        {"QV_INST unset", [] { set_env("QV_INST", nullptr); }, no_inst + no_inst, 0, "", 0},
-        {"QV_NX_VERSION_STRING unset", [] { set_env("QV_NX_VERSION_STRING", nullptr); },
-         no_version + step_line() + no_input, 1, step_start(), 1},
+        {"QV_INST unset", [] { set_env("QV_INST", nullptr); }, false, no_inst + no_inst, "",
+         footer(kNoData), 1},
+        {"QV_INST unset beside an older STEP file", [] { set_env("QV_INST", nullptr); }, true,
+         no_inst + no_inst, "", footer(kNoData), 1},
+        {"both variables unset",
+         [] {
+             set_env("QV_INST", nullptr);
+             set_env("QV_NX_VERSION_STRING", nullptr);
+         },
+         false, no_version + no_inst, "", footer(kNoData), 1},
+        {"QV_NX_VERSION_STRING unset", [] { set_env("QV_NX_VERSION_STRING", nullptr); }, false,
+         no_version + step_line() + no_input, step_start(), footer(kNoData), 1},
         {"NX script missing", [this] { DeleteFileA(install_.bin("nx2306_znt.cmd").c_str()); },
-         missing + "nx2306_znt.cmd]\n" + step_line() + no_input, 1, step_start(), 1},
+         false, missing + "nx2306_znt.cmd]\n" + step_line() + no_input, step_start(),
+         footer(kNoData), 1},
         {"STEP script missing", [this] { DeleteFileA(install_.bin("znt_STEP.cmd").c_str()); },
-         nx_line() + missing + "znt_STEP.cmd]\n", 0, nx_start(), 0},
+         false, nx_line() + missing + "znt_STEP.cmd]\n", nx_start(), footer(kNoData), 1},
+        {"STEP script missing beside an older STEP file",
+         [this] { DeleteFileA(install_.bin("znt_STEP.cmd").c_str()); }, true,
+         nx_line() + missing + "znt_STEP.cmd]\n", nx_start(), footer(kNoData), 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SampleInstall install(scratch_);
         fresh_case();
+        if (c.older)
+            write_binary(work("part.stp"), "earlier STEP\n");
         c.setup();
         ProgramRun r = run({"part.prt", "part.stp"});
         EXPECT_EQ(r.exit_code, c.exit_code);
-        EXPECT_EQ(after_options(log()), eol(c.rest + completion(c.completion) + footer(kNoData)));
+        EXPECT_EQ(after_options(log()), eol(c.rest + completion(1) + c.footer));
         EXPECT_EQ(starts(), c.starts);
+        if (c.older) {
+            EXPECT_EQ(file("part.stp"), "earlier STEP\n");
+        }
     }
+}
+
+TEST_F(OutbridgeE2E, ClassifyTellsTheMissingVariableFromTheStagesReport) {
+    set_env("QV_NX_VERSION_STRING", nullptr);
+    ProgramRun r = run({"part.prt", "part.stp", "classify"});
+    EXPECT_EQ(r.exit_code, 1u);
+    std::string tail =
+        "ERROR: Expected 'QV_NX_VERSION_STRING' to define NX version\nINFO : " +
+        step_line("\"classify\" ") +
+        "ERROR: Subprocess failed - 4\nINFO : Issues writing STEP data\nINFO : " + completion(1);
+    std::string box_lines = footer(kNoData);
+    for (size_t at = 0; at < box_lines.size(); at = box_lines.find('\n', at) + 1)
+        tail += "FTR  : " + box_lines.substr(at, box_lines.find('\n', at) + 1 - at);
+    std::string text = log();
+    size_t first = text.find("ERROR: Expected");
+    ASSERT_NE(first, std::string::npos) << text;
+    EXPECT_EQ(text.substr(first), eol(tail));
+}
+
+TEST_F(OutbridgeE2E, FailingStageHandsTheProgressFileBackToTheUsersPath) {
+    SampleInstall::exit_code("znt_STEP", 1);
+    ProgramRun r = run({"part.prt", "part.stp", "progress_file", "run.log"});
+    EXPECT_EQ(r.exit_code, 0u);
+    const std::string tail = " \"append_progress_file\" \"run.log\"";
+    // The failure line, the completion line and the footer follow the
+    // children's lines in the user's file.
+    EXPECT_EQ(file("run.log"),
+              eol(banner("part.prt", "part.stp", "run.log") + kDefaultOptions + nx_line("", tail) +
+                  "  stand-in nx2306_znt\n" + step_line("", tail) + "  stand-in znt_STEP\n" +
+                  kIssuesWriting + completion(1) + footer(kCreated, "part.stp")));
+    EXPECT_FALSE(path_exists(log_path()));
 }
 
 TEST_F(OutbridgeE2E, ProgressFileLostToAStageEndsWithoutFooterAndConfirmsAFailure) {

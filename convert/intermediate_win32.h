@@ -6,8 +6,8 @@
 // the converter deletes it afterwards, so it must never be one of the user's
 // files, and a file left there by an earlier run must not reach the second
 // stage when the first one fails.
-#ifndef BRIDGES_INBRIDGE_CONVERT_INTERMEDIATE_WIN32_H
-#define BRIDGES_INBRIDGE_CONVERT_INTERMEDIATE_WIN32_H
+#ifndef BRIDGES_CONVERT_INTERMEDIATE_WIN32_H
+#define BRIDGES_CONVERT_INTERMEDIATE_WIN32_H
 
 #include <cstdint>
 
@@ -28,19 +28,5 @@ int prepare_intermediate(const char* intermediate, const char* input, const char
 // Deletes the intermediate file unless the debug option is on; a missing file
 // is no error and nothing is reported.
 void finish_intermediate(const char* intermediate);
-
-// A stage of a converter: reads `input`, writes `output`; argc and argv as
-// main received them. Its result is the stage's own affair: it reports and
-// counts its failures itself.
-using ConverterStage = int (*)(const char* input, const char* output, int32_t argc,
-                               const char* const* argv);
-
-// A converter's conversion: makes the intermediate path from `output`, and
-// when prepare_intermediate lets the stages run, runs `first` from `input` to
-// it and then `second` from it to `output`, whatever `first` did, and
-// finishes the intermediate file. The outcome shows in error_count.
-void convert_through_intermediate(const char* input, const char* output, int32_t argc,
-                                  const char* const* argv, ConverterStage first,
-                                  ConverterStage second);
 
 #endif

@@ -1,4 +1,4 @@
-#include "inbridge/convert_intermediate_win32.h"
+#include "convert/intermediate_win32.h"
 
 #include <windows.h>
 
@@ -52,18 +52,4 @@ int prepare_intermediate(const char* intermediate, const char* input, const char
 void finish_intermediate(const char* intermediate) {
     if (option_settings.debug == 0)
         remove(intermediate);
-}
-
-void convert_through_intermediate(const char* input, const char* output, int32_t argc,
-                                  const char* const* argv, ConverterStage first,
-                                  ConverterStage second) {
-    char* intermediate = intermediate_path(output);
-    if (!intermediate)
-        return;
-    if (prepare_intermediate(intermediate, input, output)) {
-        first(input, intermediate, argc, argv);
-        second(intermediate, output, argc, argv);
-        finish_intermediate(intermediate);
-    }
-    free(intermediate);
 }

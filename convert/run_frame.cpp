@@ -1,4 +1,4 @@
-#include "inbridge/convert_run.h"
+#include "convert/run_frame.h"
 
 #include <cstdio>
 
@@ -28,7 +28,7 @@ int begin_run(const ConverterIdentity& identity, int32_t argc, const char* const
               char* mask_path) {
     completion_code = 0;
     error_count = 0;
-    int32_t usage = parse_options(argc, argv, mask_path);
+    int32_t usage = parse_options(argc, argv, mask_path, identity.usage);
     bool opened = open_progress_file() == 0;
     if (opened && usage != 0)
         print_info("Program code %s version %s\n", program_code, kConverterVersion);

@@ -3,8 +3,8 @@
 // steps up to an open progress file, and the end with an open progress file.
 // The programs differ in their ConverterIdentity record and in the rules that
 // choose the exit code and the footer type, which stay in their mains.
-#ifndef BRIDGES_INBRIDGE_CONVERT_RUN_H
-#define BRIDGES_INBRIDGE_CONVERT_RUN_H
+#ifndef BRIDGES_CONVERT_RUN_FRAME_H
+#define BRIDGES_CONVERT_RUN_FRAME_H
 
 #include <cstdint>
 
@@ -23,6 +23,7 @@ struct ConverterIdentity {
     const char* labels[2];        // the input table's rows: input path, output path
     const char* completion_line;  // print_info format with the exit code
     const char* output_type;      // the footer's output type
+    const char* usage;            // the usage line, for fewer than two paths
 };
 
 // Stores the program code and fills progress_path with the default path.

@@ -1,4 +1,4 @@
-#include "inbridge/convert_intermediate_win32.h"
+#include "convert/intermediate_win32.h"
 
 #include <windows.h>
 

@@ -1,25 +1,26 @@
 // Running a converter's children: a script stage from its record, and the
-// hand-over of the progress file around a script child (see convert_stage.h
+// hand-over of the progress file around a script child (see script_stage.h
 // for the child line).
-#ifndef BRIDGES_INBRIDGE_CONVERT_STAGE_WIN32_H
-#define BRIDGES_INBRIDGE_CONVERT_STAGE_WIN32_H
+#ifndef BRIDGES_CONVERT_SCRIPT_STAGE_WIN32_H
+#define BRIDGES_CONVERT_SCRIPT_STAGE_WIN32_H
 
 #include <cstdint>
 
-#include "inbridge/convert_stage.h"
+#include "convert/script_stage.h"
 
-// The result a stage gives when its child line was refused and nothing ran;
-// like a failed child, it counts as a failed run.
-constexpr int kRefusedRun = 1;
+// The result of a stage that started no child: its line was refused, or a
+// variable or its script is missing. Like a failed child, it counts as a
+// failed run, so that a run that converted nothing never reads as a success.
+constexpr int kStageNotRun = 1;
 
 // Runs one script stage: writes the opening debug line, tests the stage's
-// variables in order (an unset one: its error line, result 0), builds the
-// script path and tests it with file_exists (missing: the missing-script line,
-// result 0), builds, checks and reports the child line, and runs it with the
+// variables in order, builds the script path and tests it with file_exists,
+// builds, checks and reports the child line, and runs it with the
 // progress-file hand-over (run_with_handover). A run whose result is not 0,
-// and a refused line, write the failure line and add 1 to error_count.
-// Gives run_command's result, kRefusedRun for a refused line, or 0 when the
-// stage stopped before building a line. argc and argv as main received them.
+// and a refused line, write the failure line; an unset variable or a missing
+// script write only their own error line. Each of these adds 1 to
+// error_count. Gives run_command's result, or kStageNotRun when no child
+// started. argc and argv as main received them.
 int run_script_stage(const ScriptStage& stage, const char* input, const char* output, int32_t argc,
                      const char* const* argv);
 

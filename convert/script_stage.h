@@ -15,8 +15,8 @@
 // Ownership: records and their texts are static data. Texts that point into
 // the argument vector live as long as it does. A joined line lives in
 // StrList::join_quoted's process-wide result until the next join.
-#ifndef BRIDGES_INBRIDGE_CONVERT_STAGE_H
-#define BRIDGES_INBRIDGE_CONVERT_STAGE_H
+#ifndef BRIDGES_CONVERT_SCRIPT_STAGE_H
+#define BRIDGES_CONVERT_SCRIPT_STAGE_H
 
 #include <cstdint>
 #include <string>

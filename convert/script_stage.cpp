@@ -1,4 +1,4 @@
-#include "inbridge/convert_stage.h"
+#include "convert/script_stage.h"
 
 #include <cstdlib>
 #include <cstring>

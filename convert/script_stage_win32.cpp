@@ -1,4 +1,4 @@
-#include "inbridge/convert_stage_win32.h"
+#include "convert/script_stage_win32.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -44,18 +44,21 @@ int run_script_stage(const ScriptStage& stage, const char* input, const char* ou
                      const char* const* argv) {
     if (stage.opening)
         print_debug(stage.opening, input, output);
-    if (!stage_variables_set(stage))
-        return 0;
+    if (!stage_variables_set(stage)) {
+        error_count++;
+        return kStageNotRun;
+    }
     std::string script = stage_script_path(stage);
     if (!file_exists(script.c_str())) {
         print_error(stage.missing_script, script.c_str());
-        return 0;
+        error_count++;
+        return kStageNotRun;
     }
     StrList words;
     append_stage_words(words, stage, script.c_str(), input, output, argc, argv);
     const char* line = checked_child_line(words);
     int result = line ? static_cast<int>(run_with_handover(line, user_progress_path(argc, argv)))
-                      : kRefusedRun;
+                      : kStageNotRun;
     if (result != 0) {
         stage.failure_printer("%s", stage.failure_line);
         error_count++;
