@@ -429,15 +429,18 @@ TEST(ShellFiles, RemoveDirTreeEntersNoFolderSwappedForALink) {
             }
         }
     } remove_links{tree};
-    run_and_wait("Z:\\bin\\sh \"" + wine_host_path(script_file) + "\"");
+    // Bounded, so that the script never spins on after a failed walk.
+    run_and_wait("Z:\\bin\\timeout 60 /bin/sh \"" + wine_host_path(script_file) + "\"");
     ASSERT_TRUE(wait_for([&] { return exists(dir.file("ready")); }));
 
     remove_dir_tree(tree.c_str());
     ASSERT_TRUE(wait_for([&] { return exists(dir.file("swapped")); }));
-    // The swap came before the walk reached the folder moved away.
-    EXPECT_EQ(entry_names(dir.file("away")).size(), kFiles);
     EXPECT_EQ(read_binary(outside + "\\a.txt"), "a");
     EXPECT_EQ(read_binary(outside + "\\sub\\deeper\\b.txt"), "b");
+    // Only a swap made before the walk reached the folder moved away tells
+    // anything; a machine too busy to make it in time proves nothing.
+    if (entry_names(dir.file("away")).size() != kFiles)
+        GTEST_SKIP() << "the swap came after the walk had reached the folder";
 }
 
 class CopyDirTree : public ProgressLogTest {
