@@ -44,6 +44,27 @@ bool is_link(DWORD attributes) {
     return (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
 }
 
+bool is_separator(char c) {
+    return c == '\\' || c == '/';
+}
+
+// path without its trailing separators; a root (C:\ or \) keeps its own.
+// Windows answers for a link's target when the path ends in a separator.
+std::string without_trailing_separators(const char* path) {
+    std::string out = path;
+    while (out.size() > 1 && is_separator(out.back()) && out[out.size() - 2] != ':')
+        out.pop_back();
+    return out;
+}
+
+// A folder the walk may enter: listed as a folder and no link, and still so
+// now, in case it was swapped for a link since it was listed.
+bool plain_folder(const std::string& path, DWORD listed) {
+    DWORD now = GetFileAttributesA(path.c_str());
+    return (listed & FILE_ATTRIBUTE_DIRECTORY) && !is_link(listed) &&
+           now != INVALID_FILE_ATTRIBUTES && (now & FILE_ATTRIBUTE_DIRECTORY) && !is_link(now);
+}
+
 // Calls visit(path, name, attributes) for every entry of dir but . and ..;
 // false when dir cannot be listed.
 template <typename Visit>
@@ -79,7 +100,7 @@ void remove_tree(const std::string& path, DWORD attributes) {
         remove_even_read_only(path, DeleteFileA);
         return;
     }
-    if (!is_link(attributes)) {
+    if (plain_folder(path, attributes)) {
         for_each_entry(path, [](const std::string& inner, const char*, DWORD inner_attributes) {
             remove_tree(inner, inner_attributes);
         });
@@ -97,18 +118,39 @@ bool make_dirs(const std::string& dir) {
     return is_directory(dir.c_str()) != 0;
 }
 
+// Copies one file of a tree. A target that is a link is not written
+// through. The copy loses the read-only attribute, so that a later copy onto
+// it is not refused.
+bool copy_tree_file(const std::string& from, const std::string& to) {
+    DWORD before = GetFileAttributesA(to.c_str());
+    if (before != INVALID_FILE_ATTRIBUTES && is_link(before))
+        return false;
+    if (!CopyFileA(from.c_str(), to.c_str(), FALSE))
+        return false;
+    DWORD after = GetFileAttributesA(to.c_str());
+    if (after == INVALID_FILE_ATTRIBUTES)
+        return false;
+    if (!(after & FILE_ATTRIBUTE_READONLY))
+        return true;
+    DWORD writable = after & ~FILE_ATTRIBUTE_READONLY;
+    return SetFileAttributesA(to.c_str(), writable ? writable : FILE_ATTRIBUTE_NORMAL) != 0;
+}
+
 // Copies the tree under source into target; false when anything was not
 // copied. Links to folders are left out: they may lead out of the tree or
-// back into it.
+// back into it. A target folder that is a link is not written through.
 bool copy_tree(const std::string& source, const std::string& target) {
     if (!make_dirs(target))
+        return false;
+    DWORD made = GetFileAttributesA(target.c_str());
+    if (made == INVALID_FILE_ATTRIBUTES || is_link(made))
         return false;
     bool whole = true;
     bool listed =
         for_each_entry(source, [&](const std::string& from, const char* name, DWORD attributes) {
             std::string to = join(target, name);
             if (!(attributes & FILE_ATTRIBUTE_DIRECTORY))
-                whole = CopyFileA(from.c_str(), to.c_str(), FALSE) && whole;
+                whole = copy_tree_file(from, to) && whole;
             else if (!is_link(attributes))
                 whole = copy_tree(from, to) && whole;
         });
@@ -134,26 +176,41 @@ int copy_or_move(const char* source, const char* target, bool unquoted, bool mov
     return done && file_exists(target) ? 1 : 0;
 }
 
+bool write_all(HANDLE out, const char* data, size_t size) {
+    while (size > 0) {
+        DWORD part = size > (1u << 30) ? (1u << 30) : static_cast<DWORD>(size);
+        DWORD written = 0;
+        if (!WriteFile(out, data, part, &written, nullptr) || written == 0)
+            return false;
+        data += written;
+        size -= written;
+    }
+    return true;
+}
+
 // Writes head and then the file's bytes to a new file beside it, which then
 // replaces it; on any failure the new file goes and the file stays whole.
+// The new file is made only where no file of its name is: one the operation
+// did not make is never written, replaced or deleted.
 int prepend(const char* path, const std::string& head) {
     FILE* in = fopen(path, "rb");
     if (!in)
         return 0;
     std::string fresh = std::string(path) + kPrependEnding;
-    FILE* out = fopen(fresh.c_str(), "wb");
-    if (!out) {
+    HANDLE out = CreateFileA(fresh.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                             FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (out == INVALID_HANDLE_VALUE) {
         fclose(in);
         return 0;
     }
-    bool ok = fwrite(head.data(), 1, head.size(), out) == head.size();
+    bool ok = write_all(out, head.data(), head.size());
     char chunk[4096];
     size_t got;
     while (ok && (got = fread(chunk, 1, sizeof chunk, in)) > 0)
-        ok = fwrite(chunk, 1, got, out) == got;
+        ok = write_all(out, chunk, got);
     ok = ok && !ferror(in);
     fclose(in);
-    ok = fclose(out) == 0 && ok;
+    ok = CloseHandle(out) && ok;
     ok = ok && MoveFileExA(fresh.c_str(), path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
     if (!ok)
         DeleteFileA(fresh.c_str());
@@ -169,7 +226,7 @@ int copyDirTree(const char* source, const char* target) {
     print_debug("copyDirTree %s\n", command.c_str());
     if (!is_directory(source) || lies_inside(target, source))
         return 0;
-    return copy_tree(source, target) ? 1 : 0;
+    return copy_tree(source, without_trailing_separators(target)) ? 1 : 0;
 }
 
 int shell_copy_file(const char* source, const char* target) {
@@ -191,15 +248,16 @@ int shell_move_file_quoted(const char* source, const char* target) {
 int remove_dir_tree(const char* folder) {
     if (!folder || !is_directory(folder) || refused(folder, false))
         return 0;
-    DWORD attributes = GetFileAttributesA(folder);
+    std::string path = without_trailing_separators(folder);
+    DWORD attributes = GetFileAttributesA(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES)
         return 0;
-    remove_tree(folder, attributes);
-    return is_directory(folder) ? 0 : 1;
+    remove_tree(path, attributes);
+    return is_directory(path.c_str()) ? 0 : 1;
 }
 
 int file_prepend_text(const char* path, const char* text) {
-    if (!path || !text)
+    if (!path || !text || refused(path, false))
         return 0;
     // The text goes out as a text-mode write puts it; the content stays as
     // stored.
@@ -213,7 +271,7 @@ int file_prepend_text(const char* path, const char* text) {
 }
 
 int file_prepend_bytes(const char* path, const char* bytes, int count) {
-    if (!path || !bytes)
+    if (!path || !bytes || refused(path, false))
         return 0;
     return prepend(path, std::string(bytes, count > 0 ? static_cast<size_t>(count) : 0));
 }

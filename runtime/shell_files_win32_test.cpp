@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "options/option_settings.h"
 #include "report/report_state.h"
+#include "runtime/files.h"
 #include "runtime/shell_files.h"
 #include "tests/test_support.h"
 
@@ -22,6 +24,11 @@ bool exists(const std::string& path) {
 bool is_link(const std::string& path) {
     DWORD attributes = GetFileAttributesA(path.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+}
+
+bool is_read_only(const std::string& path) {
+    DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
 }
 
 // Holds a file open with the given sharing until the object goes.
@@ -85,12 +92,35 @@ bool wait_for(Done done) {
     return done();
 }
 
+// Whether path names an entry, also a link whose folder has gone.
+bool entry_exists(const std::string& path) {
+    WIN32_FIND_DATAA entry;
+    HANDLE search = FindFirstFileA(path.c_str(), &entry);
+    if (search == INVALID_HANDLE_VALUE)
+        return false;
+    FindClose(search);
+    return true;
+}
+
+// Removes a folder link. Wine cannot; there the host's rm does, and since
+// Wine does not wait for a host program, this waits for the outcome.
+void remove_folder_link(const std::string& link) {
+    if (!entry_exists(link))
+        return;
+    std::string host_link = wine_host_path(link);
+    if (host_link.empty()) {
+        RemoveDirectoryA(link.c_str());
+        return;
+    }
+    run_and_wait("Z:\\bin\\rm \"" + host_link + "\"");
+    wait_for([&] { return !entry_exists(link); });
+}
+
 // A symbolic link to a folder, and its removal when it outlives the test.
 // Wine cannot make one through CreateSymbolicLinkA (it reports success and
 // makes nothing) or a junction (FSCTL_SET_REPARSE_POINT is not supported),
 // so there the host's ln makes it, which Wine shows as a folder link. Wine
-// cannot remove such a link either; the host's rm does at the end. Wine does
-// not wait for a host program, so both wait for the outcome.
+// does not wait for a host program, so this waits for the outcome.
 class FolderLink {
   public:
     FolderLink(const std::string& link, const std::string& target) : link_(link) {
@@ -107,32 +137,12 @@ class FolderLink {
         run_and_wait("Z:\\bin\\ln -s \"" + host_target + "\" \"" + host_link + "\"");
         wait_for([&] { return is_link(link_); });
     }
-    ~FolderLink() {
-        if (!entry_exists())
-            return;
-        std::string host_link = wine_host_path(link_);
-        if (host_link.empty()) {
-            RemoveDirectoryA(link_.c_str());
-            return;
-        }
-        run_and_wait("Z:\\bin\\rm \"" + host_link + "\"");
-        wait_for([&] { return !entry_exists(); });
-    }
+    ~FolderLink() { remove_folder_link(link_); }
     FolderLink(const FolderLink&) = delete;
     FolderLink& operator=(const FolderLink&) = delete;
     bool made() const { return is_link(link_); }
 
   private:
-    // Also a link whose folder has gone.
-    bool entry_exists() const {
-        WIN32_FIND_DATAA entry;
-        HANDLE search = FindFirstFileA(link_.c_str(), &entry);
-        if (search == INVALID_HANDLE_VALUE)
-            return false;
-        FindClose(search);
-        return true;
-    }
-
     std::string link_;
 };
 
@@ -219,6 +229,12 @@ TEST(ShellFiles, RefusedPathsDoNothing) {
             MoveFileA(target.c_str(), source.c_str());
         EXPECT_EQ(shell_move_file_quoted(source.c_str(), target.c_str()), c.quoted_refuse ? 0 : 1);
         EXPECT_EQ(exists(source), c.quoted_refuse);
+
+        // The prepends refuse what the quoted forms refuse.
+        std::string file = dir.write(std::string("prepend_") + c.name, "s");
+        EXPECT_EQ(file_prepend_text(file.c_str(), "t"), c.quoted_refuse ? 0 : 1);
+        EXPECT_EQ(file_prepend_bytes(file.c_str(), "b", 1), c.quoted_refuse ? 0 : 1);
+        EXPECT_EQ(read_binary(file), c.quoted_refuse ? "s" : "bts");
     }
     // Texts no file name can hold are refused before the file system sees
     // them: a quote, a control byte, and for the unquoted forms | < >.
@@ -242,9 +258,13 @@ TEST(ShellFiles, AFailedCopyOntoAnOlderTargetGivesZero) {
     ScratchFolder dir;
     std::string source = dir.write("source.txt", "new");
     std::string target = dir.write("target.txt", "older");
-    {
-        HeldOpen busy(target, 0);
+    // Locked, or open for reading only, where the older target still reads:
+    // either way the copy and the move fail.
+    for (DWORD share : {DWORD{0}, DWORD{FILE_SHARE_READ}}) {
+        SCOPED_TRACE(share);
+        HeldOpen busy(target, share);
         ASSERT_TRUE(busy.ok());
+        EXPECT_EQ(file_exists(target.c_str()), share ? 1 : 0);
         EXPECT_EQ(shell_copy_file(source.c_str(), target.c_str()), 0);
         EXPECT_EQ(shell_copy_file_quoted(source.c_str(), target.c_str()), 0);
         EXPECT_EQ(shell_move_file(source.c_str(), target.c_str()), 0);
@@ -260,6 +280,35 @@ TEST(ShellFiles, AFailedCopyOntoAnOlderTargetGivesZero) {
         EXPECT_EQ(shell_move_file(source.c_str(), target.c_str()), 0);
     }
     EXPECT_EQ(read_binary(target), "older");
+}
+
+// Under Wine, Z: is the host's root, where /dev/shm is a file system apart
+// from the one that holds C:, so no rename reaches it and the move must copy.
+// A folder counts when a plain rename to it is refused as another volume.
+TEST(ShellFiles, MovesToAnotherVolume) {
+    ScratchFolder dir;
+    std::string elsewhere;
+    for (const char* folder : {"Z:\\dev\\shm", "Z:\\tmp"}) {
+        std::string probe = dir.write("probe.txt", "p");
+        std::string there = folder + "\\bridges_move_"s + std::to_string(GetCurrentProcessId());
+        if (!MoveFileExA(probe.c_str(), there.c_str(), 0) &&
+            GetLastError() == ERROR_NOT_SAME_DEVICE) {
+            elsewhere = there;
+            break;
+        }
+        DeleteFileA(there.c_str());
+    }
+    if (elsewhere.empty())
+        GTEST_SKIP() << "no other volume to move to";
+
+    std::string source = dir.write("source.txt", "content");
+    EXPECT_EQ(shell_move_file(source.c_str(), elsewhere.c_str()), 1);
+    EXPECT_FALSE(exists(source));
+    EXPECT_EQ(read_binary(elsewhere), "content");
+    EXPECT_EQ(shell_move_file_quoted(elsewhere.c_str(), source.c_str()), 1);
+    EXPECT_FALSE(exists(elsewhere));
+    EXPECT_EQ(read_binary(source), "content");
+    DeleteFileA(elsewhere.c_str());
 }
 
 TEST(ShellFiles, RemoveDirTree) {
@@ -290,7 +339,8 @@ TEST(ShellFiles, RemoveDirTree) {
 }
 
 // A link inside the tree, or the tree itself being a link, never lets the
-// removal reach the folder it leads to.
+// removal reach the folder it leads to; nor does a trailing separator, with
+// which Windows answers for the link's target.
 TEST(ShellFiles, RemoveDirTreeNeverEntersALink) {
     ScratchFolder outside_scratch;
     lay_out_tree(outside_scratch, "outside");
@@ -300,7 +350,9 @@ TEST(ShellFiles, RemoveDirTreeNeverEntersALink) {
     write_binary(tree + "\\own.txt", "own");
     FolderLink inner(tree + "\\link", outside);
     FolderLink root(dir.file("root_link"), outside);
-    if (!inner.made() || !root.made())
+    FolderLink backslashed(dir.file("backslashed_link"), outside);
+    FolderLink slashed(dir.file("slashed_link"), outside);
+    if (!inner.made() || !root.made() || !backslashed.made() || !slashed.made())
         GTEST_SKIP() << "no folder link can be made here";
 
     // Wine cannot remove a folder link; there the link and its folder stay,
@@ -308,14 +360,87 @@ TEST(ShellFiles, RemoveDirTreeNeverEntersALink) {
     int removed = remove_dir_tree(tree.c_str());
     EXPECT_EQ(removed, exists(tree) ? 0 : 1);
     EXPECT_FALSE(exists(tree + "\\own.txt"));
-    removed = remove_dir_tree(dir.file("root_link").c_str());
-    EXPECT_EQ(removed, exists(dir.file("root_link")) ? 0 : 1);
+    const struct {
+        const char* link;
+        const char* ending;
+    } roots[] = {{"root_link", ""}, {"backslashed_link", "\\"}, {"slashed_link", "/"}};
+    for (const auto& r : roots) {
+        SCOPED_TRACE(r.link + std::string(r.ending));
+        removed = remove_dir_tree((dir.file(r.link) + r.ending).c_str());
+        EXPECT_EQ(removed, exists(dir.file(r.link)) ? 0 : 1);
+    }
 
     EXPECT_EQ(read_binary(outside + "\\a.txt"), "a");
     EXPECT_EQ(read_binary(outside + "\\ro.txt"), "ro");
     EXPECT_EQ(read_binary(outside + "\\hidden.txt"), "h");
     EXPECT_EQ(read_binary(outside + "\\sub\\deeper\\b.txt"), "b");
     EXPECT_TRUE(exists(outside + "\\empty"));
+}
+
+// The names in dir but . and .., in the order a walk meets them.
+std::vector<std::string> entry_names(const std::string& dir) {
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA entry;
+    HANDLE search = FindFirstFileA((dir + "\\*").c_str(), &entry);
+    if (search == INVALID_HANDLE_VALUE)
+        return names;
+    do {
+        if (strcmp(entry.cFileName, ".") != 0 && strcmp(entry.cFileName, "..") != 0)
+            names.push_back(entry.cFileName);
+    } while (FindNextFileA(search, &entry));
+    FindClose(search);
+    return names;
+}
+
+// A folder swapped for a link after the walk listed it is not entered. A host
+// script makes the swap while the walk is busy in a sibling folder: once the
+// first file of either folder is gone, it moves the other folder away and
+// puts a link to the outside folder in its place.
+TEST(ShellFiles, RemoveDirTreeEntersNoFolderSwappedForALink) {
+    ScratchFolder outside_scratch;
+    lay_out_tree(outside_scratch, "outside");
+    std::string outside = outside_scratch.file("outside");
+    ScratchFolder dir;
+    std::string tree = dir.mkdir("tree");
+    // Enough files that the walk is still in one folder when the swap is done.
+    const size_t kFiles = 500;
+    std::string first[2];
+    for (int i = 0; i < 2; i++) {
+        std::string folder = dir.mkdir(i ? "tree\\b" : "tree\\a");
+        for (size_t n = 0; n < kFiles; n++)
+            write_binary(folder + "\\" + std::to_string(n), "x");
+        first[i] = entry_names(folder).at(0);
+    }
+    std::string host_tree = wine_host_path(tree);
+    if (host_tree.empty())
+        GTEST_SKIP() << "no host to make the swap";
+    std::string script = "cd '" + host_tree + "' || exit 1\n: > ../ready\n" + "while [ -e 'a/" +
+                         first[0] + "' ] && [ -e 'b/" + first[1] + "' ]; do :; done\n" +
+                         "if [ -e 'a/" + first[0] + "' ]; then other=a; else other=b; fi\n" +
+                         "mv $other ../away && ln -s '" + wine_host_path(outside) +
+                         "' $other && : > ../swapped\n";
+    std::string script_file = dir.write("swap.sh", script);
+    struct RemoveLinks {
+        std::string tree;
+        ~RemoveLinks() {
+            for (const char* name : {"\\a", "\\b"}) {
+                if (is_link(tree + name))
+                    remove_folder_link(tree + name);
+            }
+        }
+    } remove_links{tree};
+    // Bounded, so that the script never spins on after a failed walk.
+    run_and_wait("Z:\\bin\\timeout 60 /bin/sh \"" + wine_host_path(script_file) + "\"");
+    ASSERT_TRUE(wait_for([&] { return exists(dir.file("ready")); }));
+
+    remove_dir_tree(tree.c_str());
+    ASSERT_TRUE(wait_for([&] { return exists(dir.file("swapped")); }));
+    EXPECT_EQ(read_binary(outside + "\\a.txt"), "a");
+    EXPECT_EQ(read_binary(outside + "\\sub\\deeper\\b.txt"), "b");
+    // Only a swap made before the walk reached the folder moved away tells
+    // anything; a machine too busy to make it in time proves nothing.
+    if (entry_names(dir.file("away")).size() != kFiles)
+        GTEST_SKIP() << "the swap came after the walk had reached the folder";
 }
 
 class CopyDirTree : public ProgressLogTest {
@@ -327,7 +452,7 @@ class CopyDirTree : public ProgressLogTest {
 };
 
 TEST_F(CopyDirTree, CopiesEverySubfolderAndFile) {
-    lay_out_tree(scratch_, "src");
+    lay_out_tree(scratch_, "src", true);
     std::string source = scratch_.file("src");
     std::string target = scratch_.file("new\\dst");  // parents are made too
     EXPECT_EQ(copyDirTree(source.c_str(), target.c_str()), 1);
@@ -337,11 +462,16 @@ TEST_F(CopyDirTree, CopiesEverySubfolderAndFile) {
     EXPECT_EQ(read_binary(target + "\\hidden.txt"), "h");
     EXPECT_EQ(read_binary(target + "\\sub\\deeper\\b.txt"), "b");
     EXPECT_TRUE(exists(target + "\\empty"));
+    // The copy is not read-only, or Windows would refuse the next copy onto
+    // it (Wine overwrites it anyway).
+    EXPECT_FALSE(is_read_only(target + "\\ro.txt"));
 
     // Again onto the copy: files are overwritten.
     write_binary(target + "\\a.txt", "older");
     EXPECT_EQ(copyDirTree(source.c_str(), target.c_str()), 1);
     EXPECT_EQ(read_binary(target + "\\a.txt"), "a");
+    for (const std::string& tree : {source, target})
+        SetFileAttributesA((tree + "\\ro.txt").c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
 TEST_F(CopyDirTree, RefusalsAndFailures) {
@@ -359,6 +489,10 @@ TEST_F(CopyDirTree, RefusalsAndFailures) {
     EXPECT_EQ(copyDirTree(source.c_str(), inside.c_str()), 0);
     EXPECT_EQ(copyDirTree(source.c_str(), source.c_str()), 0);
     EXPECT_FALSE(exists(inside));
+    // A sibling whose name merely begins with the source's lies outside it.
+    std::string sibling = source + "2";
+    EXPECT_EQ(copyDirTree(source.c_str(), sibling.c_str()), 1);
+    EXPECT_EQ(read_binary(sibling + "\\sub\\deeper\\b.txt"), "b");
 
     // Refused paths write no line.
     std::string before = log();
@@ -391,6 +525,32 @@ TEST_F(CopyDirTree, LeavesFolderLinksOut) {
     EXPECT_EQ(copyDirTree(source.c_str(), target.c_str()), 1);
     EXPECT_EQ(read_binary(target + "\\own.txt"), "own");
     EXPECT_FALSE(exists(target + "\\link"));
+}
+
+// A folder link in the target is not written through: that part fails and
+// the rest is copied. (Wine shows a symbolic link to a file as a plain file,
+// so a file link in the target cannot be tried here.)
+TEST_F(CopyDirTree, WritesNothingThroughALinkInTheTarget) {
+    ScratchFolder outside_scratch;
+    std::string outside = outside_scratch.mkdir("outside");
+    write_binary(outside + "\\ro.txt", "theirs");
+    lay_out_tree(scratch_, "src");
+    std::string source = scratch_.file("src");
+    std::string target = scratch_.mkdir("dst");
+    // The link is the target itself, or a folder inside it.
+    std::string link = scratch_.file("dst_link");
+    FolderLink whole(link, outside);
+    FolderLink inner(target + "\\sub", outside);
+    if (!whole.made() || !inner.made())
+        GTEST_SKIP() << "no folder link can be made here";
+
+    for (const std::string& given : {link, link + "\\", target, target + "\\"}) {
+        SCOPED_TRACE(given);
+        EXPECT_EQ(copyDirTree(source.c_str(), given.c_str()), 0);
+    }
+    EXPECT_EQ(read_binary(target + "\\a.txt"), "a");
+    EXPECT_EQ(entry_names(outside), std::vector<std::string>{"ro.txt"});
+    EXPECT_EQ(read_binary(outside + "\\ro.txt"), "theirs");
 }
 
 TEST(ShellFiles, PrependKeepsTheContentByteForByte) {
@@ -430,6 +590,15 @@ TEST(ShellFiles, AFailedPrependLeavesTheFileWhole) {
     }
     EXPECT_EQ(read_binary(file), content);
     EXPECT_FALSE(exists(fresh));
+
+    // A file of the new file's name is not the operation's to write, replace
+    // or delete.
+    write_binary(fresh, "someone's");
+    EXPECT_EQ(file_prepend_text(file.c_str(), "head\n"), 0);
+    EXPECT_EQ(file_prepend_bytes(file.c_str(), "head", 4), 0);
+    EXPECT_EQ(read_binary(file), content);
+    EXPECT_EQ(read_binary(fresh), "someone's");
+    DeleteFileA(fresh.c_str());
 
     {
         HeldOpen locked(file, 0);
