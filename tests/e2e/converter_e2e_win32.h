@@ -138,6 +138,22 @@ inline HostileOutput hostile_output(const std::string& ext) {
             refused(stem + "znt", "holds a double quote")};
 }
 
+// A run with the words progress_file run.log confirm 5, whose progress file
+// a stage takes away: the options table of run.log, the words as each
+// child's line shows them before and after its fixed words, and as the
+// stand-in logs them.
+struct LostProgressWords {
+    Words words = {"progress_file", "run.log", "confirm", "5"};
+    std::string options =
+        std::string(kSystemLines) + kHead +
+        "| confirm       | ON                 | Create file containing exit code |\n" +
+        kNoOptionRows + kTail;
+    std::string user = "\"confirm\" \"5\" ";
+    std::string tail = " \"append_progress_file\" \"run.log\"";
+    std::string start_user = "[confirm] [5] ";
+    std::string start_tail = " [append_progress_file] [run.log]";
+};
+
 class ConverterE2E : public ::testing::Test {
   protected:
     explicit ConverterE2E(const ConverterTexts& texts) : texts_(texts) {}
@@ -164,6 +180,15 @@ class ConverterE2E : public ::testing::Test {
     std::string log_path() const { return tmp_ + "\\" + texts_.default_log; }
     std::string log() const { return neutral(read_binary(log_path())); }
     std::string starts() const { return neutral(install_.starts()); }
+    std::string confirm_file() const { return tmp_ + "\\qv_confirm5"; }
+
+    // Clears what an earlier case of a lost progress file left: the folder
+    // standing at run.log, the file taken away and the confirm file.
+    void clear_lost_progress() const {
+        RemoveDirectoryA(work("run.log").c_str());
+        DeleteFileA(work("run.log.taken").c_str());
+        DeleteFileA(confirm_file().c_str());
+    }
 
     ScratchFolder scratch_;
     SampleInstall install_{scratch_};

@@ -212,32 +212,27 @@ TEST_F(InbridgeE2E, ProgressFileLostToAStageEndsWithoutFooterOrConfirmLine) {
         {"NX stage fails", 3},
         {"nothing fails", 0},
     };
-    const char kConfirmRow[] =
-        "| confirm       | ON                 | Create file containing exit code |\n";
-    const std::string user = "\"confirm\" \"5\" ";
-    const std::string tail = " \"append_progress_file\" \"run.log\"";
-    const std::string start_user = "[confirm] [5] ";
-    const std::string start_tail = " [append_progress_file] [run.log]";
+    const LostProgressWords w;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SampleInstall install(scratch_);
         write_binary(scratch_.file("starts.log"), "");
         SampleInstall::exit_code("znt_nx2306", c.nx_exit);
         SampleInstall::take_progress("znt_nx2306");
-        RemoveDirectoryA(work("run.log").c_str());
-        DeleteFileA(work("run.log.taken").c_str());
-        DeleteFileA((tmp_ + "\\qv_confirm5").c_str());
-        ProgramRun r = run({"part.stp", "part.prt", "progress_file", "run.log", "confirm", "5"});
+        clear_lost_progress();
+        Words words = {"part.stp", "part.prt"};
+        words.insert(words.end(), w.words.begin(), w.words.end());
+        ProgramRun r = run(words);
         EXPECT_EQ(r.exit_code, 0u);
         std::string head = banner("part.stp", "part.prt", "run.log");
         EXPECT_EQ(r.console, eol(head));
         EXPECT_EQ(file("run.log.taken"),
-                  eol(head + kSystemLines + kHead + kConfirmRow + kNoOptionRows + kTail +
-                      step_line(user, tail) + "  stand-in STEPa_znt\n" + nx_line(user, tail) +
-                      "  stand-in znt_nx2306\n"));
-        EXPECT_EQ(starts(), step_start(start_user, start_tail) + nx_start(start_user, start_tail));
+                  eol(head + w.options + step_line(w.user, w.tail) + "  stand-in STEPa_znt\n" +
+                      nx_line(w.user, w.tail) + "  stand-in znt_nx2306\n"));
+        EXPECT_EQ(starts(),
+                  step_start(w.start_user, w.start_tail) + nx_start(w.start_user, w.start_tail));
         EXPECT_EQ(file("part.prt"), "STEP data\nSTEPa_znt\nznt_nx2306\n");
-        EXPECT_FALSE(path_exists(tmp_ + "\\qv_confirm5"));
+        EXPECT_FALSE(path_exists(confirm_file()));
     }
 }
 

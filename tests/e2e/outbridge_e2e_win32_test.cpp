@@ -263,33 +263,28 @@ TEST_F(OutbridgeE2E, ProgressFileLostToAStageEndsWithoutFooterAndConfirmsAFailur
         {"STEP stage fails", 1, "15\n", 1},
         {"nothing fails", 0, "", 0},
     };
-    const char kConfirmRow[] =
-        "| confirm       | ON                 | Create file containing exit code |\n";
-    const std::string user = "\"confirm\" \"5\" ";
-    const std::string tail = " \"append_progress_file\" \"run.log\"";
-    const std::string start_user = "[confirm] [5] ";
-    const std::string start_tail = " [append_progress_file] [run.log]";
+    const LostProgressWords w;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SampleInstall install(scratch_);
         fresh_case();
         SampleInstall::exit_code("znt_STEP", c.step_exit);
         SampleInstall::take_progress("znt_STEP");
-        RemoveDirectoryA(work("run.log").c_str());
-        DeleteFileA(work("run.log.taken").c_str());
-        DeleteFileA((tmp_ + "\\qv_confirm5").c_str());
-        ProgramRun r = run({"part.prt", "part.stp", "progress_file", "run.log", "confirm", "5"});
+        clear_lost_progress();
+        Words words = {"part.prt", "part.stp"};
+        words.insert(words.end(), w.words.begin(), w.words.end());
+        ProgramRun r = run(words);
         EXPECT_EQ(r.exit_code, c.exit_code);
         std::string head = banner("part.prt", "part.stp", "run.log");
         // No completion line, no footer, though the STEP file is there.
         EXPECT_EQ(r.console, eol(head));
         EXPECT_EQ(file("run.log.taken"),
-                  eol(head + kSystemLines + kHead + kConfirmRow + kNoOptionRows + kTail +
-                      nx_line(user, tail) + "  stand-in nx2306_znt\n" + step_line(user, tail) +
-                      "  stand-in znt_STEP\n"));
-        EXPECT_EQ(starts(), nx_start(start_user, start_tail) + step_start(start_user, start_tail));
+                  eol(head + w.options + nx_line(w.user, w.tail) + "  stand-in nx2306_znt\n" +
+                      step_line(w.user, w.tail) + "  stand-in znt_STEP\n"));
+        EXPECT_EQ(starts(),
+                  nx_start(w.start_user, w.start_tail) + step_start(w.start_user, w.start_tail));
         EXPECT_EQ(file("part.stp"), "NX data\nnx2306_znt\nznt_STEP\n");
-        EXPECT_EQ(read_binary(tmp_ + "\\qv_confirm5"), eol(c.confirm));
+        EXPECT_EQ(read_binary(confirm_file()), eol(c.confirm));
     }
 }
 
