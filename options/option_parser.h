@@ -21,8 +21,8 @@ constexpr int kMaskPathSize = 112;
 // option_settings (cops_data_file points into it).
 //
 // With fewer than three words: writes `usage`, the calling program's usage
-// line (nothing for none), and returns 1; nothing else changes, so every field keeps its value at
-// program start and mask_path is left as it was.
+// line (nothing for none), and returns 1; nothing else changes, so every
+// field keeps its value at program start and mask_path is left as it was.
 //
 // Otherwise returns 0 after it has:
 // - emptied mask_path, and set completion_code, error_count and xml_section
