@@ -9,8 +9,6 @@
 #ifndef BRIDGES_CONVERT_INTERMEDIATE_WIN32_H
 #define BRIDGES_CONVERT_INTERMEDIATE_WIN32_H
 
-#include <cstdint>
-
 // A new text (malloc; the caller frees it): the output path with its
 // extension, after the last dot of its file name, replaced by znt, or znt
 // appended after a dot when the file name has none. An empty output path
