@@ -1,8 +1,9 @@
 // The frame of a converter's run, shared by both programs: its identity
 // (program code, banner, completion line, footer output type, usage line), the
 // start-up steps up to an open progress file, and the end with an open
-// progress file. The programs differ in their ConverterIdentity record and in the rules that
-// choose the exit code and the footer type, which stay in their mains.
+// progress file. The programs differ in their ConverterIdentity record and in
+// the rules that choose the exit code and the footer type, which stay in their
+// mains.
 #ifndef BRIDGES_CONVERT_RUN_FRAME_H
 #define BRIDGES_CONVERT_RUN_FRAME_H
 
