@@ -1,10 +1,7 @@
 #include "convert/intermediate_win32.h"
 
-#include <windows.h>
-
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 
 #include "options/option_settings.h"
 #include "report/printers.h"
@@ -15,10 +12,6 @@
 #include "runtime/text.h"
 
 namespace {
-
-bool same_file(const char* a, const char* b) {
-    return lstrcmpiA(full_path(a).c_str(), full_path(b).c_str()) == 0;
-}
 
 int refuse(const char* format, const char* intermediate) {
     print_error(format, intermediate);

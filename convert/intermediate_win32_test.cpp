@@ -30,6 +30,9 @@ class Intermediate : public ProgressLogTest {
 TEST_F(Intermediate, SameFileAsInputOrOutputRunsNoStageAndDeletesNothing) {
     std::string in = scratch_.write("part.znt", "the user's input");
     std::string out = scratch_.write("OUT.ZNT", "the user's output");
+    // Another name for the input file.
+    std::string link = scratch_.file("link.stp");
+    ASSERT_TRUE(CreateHardLinkA(link.c_str(), in.c_str(), nullptr));
     struct Case {
         std::string intermediate, input, output;
         const char* which;
@@ -39,6 +42,7 @@ TEST_F(Intermediate, SameFileAsInputOrOutputRunsNoStageAndDeletesNothing) {
         {"part.znt", in, "part.prt", "input"},
         {"PART.ZNT", "sub\\..\\part.znt", "x.prt", "input"},
         {scratch_.path() + "/part.znt", ".\\Part.Znt", "x.prt", "input"},
+        {"part.znt", link, "part.prt", "input"},
         {"out.znt", "in.stp", out, "output"},
         {out, "in.stp", "sub\\..\\out.znt", "output"},
     };

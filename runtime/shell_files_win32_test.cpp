@@ -67,23 +67,6 @@ int run_and_wait(std::string line) {
     return static_cast<int>(code);
 }
 
-// The host path of a Windows path under Wine; empty elsewhere.
-std::string wine_host_path(const std::string& path) {
-    typedef char*(CDECL * UnixName)(const WCHAR*);
-    // Through the generic function type, which any function pointer casts to.
-    UnixName unix_name = reinterpret_cast<UnixName>(reinterpret_cast<void (*)()>(
-        GetProcAddress(GetModuleHandleA("kernel32"), "wine_get_unix_file_name")));
-    if (!unix_name)
-        return "";
-    std::wstring wide(path.begin(), path.end());
-    char* name = unix_name(wide.c_str());
-    if (!name)
-        return "";
-    std::string out = name;
-    HeapFree(GetProcessHeap(), 0, name);
-    return out;
-}
-
 // Waits up to five seconds for done() to hold.
 template <typename Done>
 bool wait_for(Done done) {

@@ -54,6 +54,23 @@ inline std::string sibling_program(const char* name) {
     std::string path(self, n);
     return path.substr(0, path.find_last_of('\\') + 1) + name;
 }
+
+// The host path of a Windows path under Wine; empty elsewhere.
+inline std::string wine_host_path(const std::string& path) {
+    typedef char*(CDECL * UnixName)(const WCHAR*);
+    // Through the generic function type, which any function pointer casts to.
+    UnixName unix_name = reinterpret_cast<UnixName>(reinterpret_cast<void (*)()>(
+        GetProcAddress(GetModuleHandleA("kernel32"), "wine_get_unix_file_name")));
+    if (!unix_name)
+        return "";
+    std::wstring wide(path.begin(), path.end());
+    char* name = unix_name(wide.c_str());
+    if (!name)
+        return "";
+    std::string out = name;
+    HeapFree(GetProcessHeap(), 0, name);
+    return out;
+}
 #endif
 
 // Sets an environment variable as the C runtime's getenv sees it; none
