@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "convert/conversion_win32.h"
-#include "convert/run_frame.h"
+#include "convert/run_frame_win32.h"
 #include "inbridge/inbridge_stages.h"
 #include "inbridge/stepbom_route.h"
 #include "options/option_parser.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "convert/conversion_win32.h"
-#include "convert/run_frame.h"
+#include "convert/run_frame_win32.h"
 #include "options/option_parser.h"
 #include "options/options_print.h"
 #include "outbridge/outbridge_stages.h"

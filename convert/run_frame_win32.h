@@ -4,8 +4,8 @@
 // progress file. The programs differ in their ConverterIdentity record and in
 // the rules that choose the exit code and the footer type, which stay in their
 // mains.
-#ifndef BRIDGES_CONVERT_RUN_FRAME_H
-#define BRIDGES_CONVERT_RUN_FRAME_H
+#ifndef BRIDGES_CONVERT_RUN_FRAME_WIN32_H
+#define BRIDGES_CONVERT_RUN_FRAME_WIN32_H
 
 #include <cstdint>
 
@@ -36,13 +36,14 @@ void print_identity_banner(const ConverterIdentity& identity, const char* const*
 
 // The start of a run, once the identity is set: clears completion_code and
 // error_count, parses the options into option_settings (mask_path: a buffer of
-// kMaskPathSize bytes) and opens the progress file. 1 when the conversion may
-// run. 0 after a start-up failure (fewer than two paths, after the program-code
-// line when the progress file opened; or a progress file that did not open),
-// which it has ended: completion_code is -998, the confirm file has its line
-// when asked, and an open progress file has the completion line with
-// kStartupFailureExit and a footer without output; the program then exits with
-// kStartupFailureExit.
+// kMaskPathSize bytes) and, when the run's files are apart (run_files_win32.h),
+// opens the progress file. 1 when the conversion may run. 0 after a start-up
+// failure (fewer than two paths, after the program-code line when the progress
+// file opened; files of the run that are not apart; or a progress file that
+// did not open), which it has ended: completion_code is -998, the confirm file
+// has its line when asked, and an open progress file has the completion line
+// with kStartupFailureExit and a footer without output; the program then exits
+// with kStartupFailureExit.
 int begin_run(const ConverterIdentity& identity, int32_t argc, const char* const* argv,
               char* mask_path);
 

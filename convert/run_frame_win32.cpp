@@ -1,7 +1,8 @@
-#include "convert/run_frame.h"
+#include "convert/run_frame_win32.h"
 
 #include <cstdio>
 
+#include "convert/run_files_win32.h"
 #include "options/option_parser.h"
 #include "report/confirm_file.h"
 #include "report/footer.h"
@@ -29,7 +30,9 @@ int begin_run(const ConverterIdentity& identity, int32_t argc, const char* const
     completion_code = 0;
     error_count = 0;
     int32_t usage = parse_options(argc, argv, mask_path, identity.usage);
-    bool opened = open_progress_file() == 0;
+    // The usage path has no files of a run to keep apart.
+    bool apart = usage != 0 || run_files_apart(argv[1], argv[2], mask_path);
+    bool opened = apart && open_progress_file() == 0;
     if (opened && usage != 0)
         print_info("Program code %s version %s\n", program_code, kConverterVersion);
     if (opened && usage == 0)
