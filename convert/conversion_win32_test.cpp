@@ -65,6 +65,8 @@ TEST_F(Conversion, OutputCountsOnlyWhenThisRunWroteIt) {
         {"no output", nullptr, nullptr, 0},
         {"older output left alone", "earlier", nullptr, 0},
         {"older output rewritten, other size", "earlier", "new", 1},
+        // Only the last-write time tells this one: on Windows the creation
+        // time stays (Wine reports the last-write time for both).
         {"older output rewritten, same size", "earlier", "later!!", 1},
     };
     std::string in = scratch_.write("part.prt", "input");

@@ -109,6 +109,11 @@ TEST_F(OutbridgeE2E, ExitCodeFollowsTheStepFileAndTheProblemsCounted) {
          nullptr, false, "",
          nx_line() + step_line() + "Error: Subprocess failed - 1\n" + kIssuesWriting, 1,
          footer(kCreated, "part.stp"), 0},
+        {"second stage crashes (0xC0000005), STEP file made",
+         [] { SampleInstall::exit_code("znt_STEP", static_cast<int>(0xC0000005u)); }, nullptr,
+         false, "",
+         nx_line() + step_line() + "Error: Subprocess failed - -1073741819\n" + kIssuesWriting, 1,
+         footer(kCreated, "part.stp"), 0},
         {"second stage fails and writes nothing",
          [] {
              SampleInstall::exit_code("znt_STEP", 1);
