@@ -494,6 +494,11 @@ TEST_F(CopyDirTree, CopiesEverySubfolderAndFile) {
     // it (Wine overwrites it anyway).
     EXPECT_FALSE(is_read_only(target + "\\ro.txt"));
 
+    // Parents named with forward slashes are made too.
+    std::string slashed = scratch_.path() + "/a/b/c";
+    EXPECT_EQ(copyDirTree(source.c_str(), slashed.c_str()), 1);
+    EXPECT_EQ(read_binary(slashed + "\\sub\\deeper\\b.txt"), "b");
+
     // Again onto the copy: files are overwritten.
     write_binary(target + "\\a.txt", "older");
     EXPECT_EQ(copyDirTree(source.c_str(), target.c_str()), 1);
