@@ -42,6 +42,7 @@ TEST(DecimalNumbers, RealsInDecimalFormOnlyAndNeverInfinite) {
     const Case cases[] = {
         {"2.5mm", true, 2.5},
         {"1e3", true, 1000.0},
+        {"1e+5", true, 100000.0},
         {"3e", true, 3.0},
         {"-.5", true, -0.5},
         {"inf", true, 0.0},

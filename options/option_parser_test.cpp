@@ -721,6 +721,9 @@ const ValueCase kValueCases[] = {
     {"quads_feature_angle 90", none, "", 0},
     {"quads_feature_angle -1", none, "", 0},
     {"quads_feature_angle 0", [](State& e) { e.s.quads_feature_angle = 0.0; }, "", 0},
+    // 0 is in range, so it replaces an angle given before.
+    {"quads_feature_angle 30 quads_feature_angle 0",
+     [](State& e) { e.s.quads_feature_angle = 0.0; }, "", 0},
     {"quads_feature_angle abc quiet", [](State& e) { e.s.quiet = 1; }, "", 0},
     {"quads_feature_angle", none, "", 0},
     {"simplify_faces 10", [](State& e) { e.s.simplify_faces = 1; }, "", 0},

@@ -167,17 +167,36 @@ TEST_F(Runner, WaitOutcomes) {
     EXPECT_EQ(runner_exit_code_outcome(0, 0, 0), 1u);
     EXPECT_EQ(runner_exit_code_outcome(1, 0, 0), 0u);
 
-    // Without a progress file the captured runner's console gets the lines.
-    close_log();
-    StdoutCapture console(scratch_.file("console.txt"));
-    EXPECT_EQ(runner_wait_outcome(WAIT_OBJECT_0, child.hProcess, 1), 7u);
-    EXPECT_EQ(runner_wait_outcome(WAIT_TIMEOUT, child.hProcess, 1), 109u);
-    EXPECT_EQ(runner_wait_outcome(WAIT_OBJECT_0, nullptr, 1), 6u);
-    EXPECT_EQ(runner_wait_outcome(WAIT_TIMEOUT, child.hProcess, 0), 109u);  // no console: silent
-    EXPECT_EQ(console.finish(), eol("=======================> GetExitCodeProcess:1 7\n"
-                                    "Error: WaitForSingleObject: Time out\n"
-                                    "=======================> GetExitCodeProcess:0 0\n"
-                                    "=======================> GetLastError:6\n"));
+    // The captured runner's console gets the lines only without a progress
+    // file; with one, its messages go there and the exit-code lines nowhere.
+    struct Case {
+        bool log_open;
+        const char* console;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {true, "", "Error: WaitForSingleObject: Time out\nError: WaitForSingleObject: Time out\n"},
+        {false,
+         "=======================> GetExitCodeProcess:1 7\n"
+         "Error: WaitForSingleObject: Time out\n"
+         "=======================> GetExitCodeProcess:0 0\n"
+         "=======================> GetLastError:6\n",
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.log_open ? "progress file open" : "no progress file");
+        if (!c.log_open)
+            close_log();
+        std::string before = log();
+        StdoutCapture console(scratch_.file("console.txt"));
+        EXPECT_EQ(runner_wait_outcome(WAIT_OBJECT_0, child.hProcess, 1), 7u);
+        EXPECT_EQ(runner_wait_outcome(WAIT_TIMEOUT, child.hProcess, 1), 109u);
+        EXPECT_EQ(runner_wait_outcome(WAIT_OBJECT_0, nullptr, 1), 6u);
+        // With the console off, only the progress file gets the message.
+        EXPECT_EQ(runner_wait_outcome(WAIT_TIMEOUT, child.hProcess, 0), 109u);
+        EXPECT_EQ(console.finish(), eol(c.console));
+        EXPECT_EQ(log(), before + eol(c.logged));
+    }
     CloseHandle(child.hProcess);
     CloseHandle(child.hThread);
 }
@@ -236,7 +255,9 @@ TEST_F(Captured, DropsChunksThatBeginWithAPrefix) {
     const char* const warn[] = {"WARN", nullptr};
     const char* const none_first[] = {nullptr, "WARN"};
     const char* const two[] = {"WARN", "NOTE", nullptr};
-    const std::string chunks = "chunks 200 \"WARN: one\" kept1 \"NOTE x\" WA \"WARNING\" kept2";
+    // "WARN" is exactly as long as the prefix that drops it.
+    const std::string chunks =
+        "chunks 200 \"WARN: one\" kept1 WARN \"NOTE x\" WA \"WARNING\" kept2";
     struct Case {
         const char* const* prefixes;
         const char* copied;
@@ -244,8 +265,8 @@ TEST_F(Captured, DropsChunksThatBeginWithAPrefix) {
     const Case cases[] = {
         {warn, "kept1NOTE xWAkept2"},
         {two, "kept1WAkept2"},  // a chunk shorter than a prefix never matches it
-        {nullptr, "WARN: onekept1NOTE xWAWARNINGkept2"},
-        {none_first, "WARN: onekept1NOTE xWAWARNINGkept2"},
+        {nullptr, "WARN: onekept1WARNNOTE xWAWARNINGkept2"},
+        {none_first, "WARN: onekept1WARNNOTE xWAWARNINGkept2"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(run(chunks, c.prefixes), 0u);

@@ -81,13 +81,18 @@ bool for_each_entry(const std::string& dir, Visit visit) {
     return true;
 }
 
-// A read-only file or folder refuses deletion until the attribute goes.
+// A read-only file or folder refuses deletion until the attribute goes. A
+// link, as listed or as it is now, gets no second try: the attributes read
+// and set through it may be those of what it leads to.
 template <typename Remove>
-bool remove_even_read_only(const std::string& path, Remove remove) {
+bool remove_even_read_only(const std::string& path, DWORD listed, Remove remove) {
     if (remove(path.c_str()))
         return true;
+    if (is_link(listed))
+        return false;
     DWORD attributes = GetFileAttributesA(path.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_READONLY))
+    if (attributes == INVALID_FILE_ATTRIBUTES || is_link(attributes) ||
+        !(attributes & FILE_ATTRIBUTE_READONLY))
         return false;
     SetFileAttributesA(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
     return remove(path.c_str());
@@ -97,7 +102,7 @@ bool remove_even_read_only(const std::string& path, Remove remove) {
 // it leads to is touched.
 void remove_tree(const std::string& path, DWORD attributes) {
     if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
-        remove_even_read_only(path, DeleteFileA);
+        remove_even_read_only(path, attributes, DeleteFileA);
         return;
     }
     if (plain_folder(path, attributes)) {
@@ -105,7 +110,7 @@ void remove_tree(const std::string& path, DWORD attributes) {
             remove_tree(inner, inner_attributes);
         });
     }
-    remove_even_read_only(path, RemoveDirectoryA);
+    remove_even_read_only(path, attributes, RemoveDirectoryA);
 }
 
 // Makes dir and its missing parents, as the copy of a tree did.

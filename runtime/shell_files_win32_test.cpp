@@ -129,6 +129,30 @@ class FolderLink {
     std::string link_;
 };
 
+// Makes a folder read-only until the object goes, so that the scratch
+// folder's clean-up can still remove it. Wine ignores the attribute when asked
+// to set it on a folder, but shows it for a folder the host may not write to,
+// so there the host's chmod makes it; Wine does not wait for a host program.
+class ReadOnlyFolder {
+  public:
+    explicit ReadOnlyFolder(const std::string& folder) : folder_(folder) {
+        if (SetFileAttributesA(folder.c_str(), FILE_ATTRIBUTE_READONLY) && is_read_only(folder))
+            return;
+        std::string host_folder = wine_host_path(folder);
+        if (host_folder.empty())
+            return;
+        run_and_wait("Z:\\bin\\chmod a-w \"" + host_folder + "\"");
+        wait_for([&] { return is_read_only(folder_); });
+    }
+    ~ReadOnlyFolder() { SetFileAttributesA(folder_.c_str(), FILE_ATTRIBUTE_NORMAL); }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+    bool made() const { return is_read_only(folder_); }
+
+  private:
+    std::string folder_;
+};
+
 // A small tree: two files (the second read-only when asked for), a hidden
 // file, an empty folder and a nested folder with a file. The scratch folder's
 // own clean-up cannot remove read-only files.
@@ -323,11 +347,14 @@ TEST(ShellFiles, RemoveDirTree) {
 
 // A link inside the tree, or the tree itself being a link, never lets the
 // removal reach the folder it leads to; nor does a trailing separator, with
-// which Windows answers for the link's target.
+// which Windows answers for the link's target. The folder is read-only, so
+// that a retry of a failed removal that clears the attribute would show.
 TEST(ShellFiles, RemoveDirTreeNeverEntersALink) {
     ScratchFolder outside_scratch;
     lay_out_tree(outside_scratch, "outside");
     std::string outside = outside_scratch.file("outside");
+    ReadOnlyFolder read_only(outside);
+    ASSERT_TRUE(read_only.made());
     ScratchFolder dir;
     std::string tree = dir.mkdir("tree");
     write_binary(tree + "\\own.txt", "own");
@@ -358,6 +385,7 @@ TEST(ShellFiles, RemoveDirTreeNeverEntersALink) {
     EXPECT_EQ(read_binary(outside + "\\hidden.txt"), "h");
     EXPECT_EQ(read_binary(outside + "\\sub\\deeper\\b.txt"), "b");
     EXPECT_TRUE(exists(outside + "\\empty"));
+    EXPECT_TRUE(is_read_only(outside));
 }
 
 // The names in dir but . and .., in the order a walk meets them.
@@ -448,6 +476,11 @@ TEST_F(CopyDirTree, CopiesEverySubfolderAndFile) {
     // The copy is not read-only, or Windows would refuse the next copy onto
     // it (Wine overwrites it anyway).
     EXPECT_FALSE(is_read_only(target + "\\ro.txt"));
+
+    // Parents named with forward slashes are made too.
+    std::string slashed = scratch_.path() + "/a/b/c";
+    EXPECT_EQ(copyDirTree(source.c_str(), slashed.c_str()), 1);
+    EXPECT_EQ(read_binary(slashed + "\\sub\\deeper\\b.txt"), "b");
 
     // Again onto the copy: files are overwritten.
     write_binary(target + "\\a.txt", "older");
