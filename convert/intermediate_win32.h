@@ -17,10 +17,9 @@ char* intermediate_path(const char* output);
 
 // 1 when the stages may run: `intermediate` names neither the input nor the
 // output file (same_file, so another name for a file counts), and a file left
-// at `intermediate` has been
-// deleted. Otherwise 0, after an error line through print_error and 1 added to
-// error_count, so that the footer never reports the run as a success; nothing
-// is deleted then.
+// at `intermediate` has been deleted. Otherwise 0, after an error line through
+// print_error and 1 added to error_count, so that the footer never reports the
+// run as a success; nothing is deleted then.
 int prepare_intermediate(const char* intermediate, const char* input, const char* output);
 
 // Deletes the intermediate file unless the debug option is on; a missing file
