@@ -7,11 +7,13 @@ set -u
 cd "$(dirname "$0")/.."
 root=$(pwd)
 
+echo "== packages"
 . scripts/lib/packages.sh
 install_missing || { echo "package installation failed" >&2; exit 1; }
 
+echo "== Wine: prefix and persistent server"
 . scripts/lib/wine.sh
-start_wine || exit 1
+start_wine || { echo "Wine could not be started" >&2; exit 1; }
 trap stop_wine EXIT
 
 status=0

@@ -14,6 +14,14 @@ install_missing() {
     local sudo=""
     [ "$(id -u)" -ne 0 ] && sudo=sudo
     echo "== installing: ${missing[*]}"
-    $sudo apt-get update -qq &&
-        DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
+    # A mirror can fail for a moment; the whole install is tried again.
+    local try
+    for try in 1 2 3; do
+        $sudo apt-get update -qq &&
+            DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null &&
+            return 0
+        echo "package installation failed (try $try of 3)" >&2
+        [ "$try" -lt 3 ] && sleep 10
+    done
+    return 1
 }

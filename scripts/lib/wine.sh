@@ -3,13 +3,25 @@
 # wineserver for the run, from start_wine until stop_wine.
 
 # The wineserver that serves this prefix: its working folder is named for the
-# prefix's device and inode.
+# prefix's device and inode. Read from /proc directly, so that nothing beyond
+# bash and Wine is needed; a server that has just exited may still be listed,
+# with no working folder.
 wine_server_running() {
-    local id pid
+    local id proc
     id=$(printf 'server-%x-%x' "$(stat -c %d "$WINEPREFIX")" "$(stat -c %i "$WINEPREFIX")")
-    for pid in $(pgrep -x wineserver64; pgrep -x wineserver); do
-        case "$(readlink "/proc/$pid/cwd" 2>/dev/null)" in */"$id") return 0 ;; esac
+    for proc in /proc/[0-9]*; do
+        case "$(cat "$proc/comm" 2>/dev/null)" in wineserver | wineserver64) ;; *) continue ;; esac
+        case "$(readlink "$proc/cwd" 2>/dev/null)" in */"$id") return 0 ;; esac
     done
+    return 1
+}
+
+# Ends any server of the prefix and starts a persistent one; fails when none
+# is seen within five seconds.
+start_wine_server() {
+    wineserver -k 2>/dev/null
+    wineserver -p
+    for _ in 1 2 3 4 5 6 7 8 9 10; do wine_server_running && return 0; sleep 0.5; done
     return 1
 }
 
@@ -19,17 +31,22 @@ start_wine() {
     mkdir -p "$root/build/windows"
     # The prefix must exist before the persistent server can start in it. The
     # server that wineboot leaves behind, or one left by an aborted run, is
-    # ended first, so that the one started here is persistent.
-    wineboot -i </dev/null >/dev/null 2>&1
-    wineserver -k 2>/dev/null
-    wineserver -p
-    for _ in 1 2 3 4 5 6 7 8 9 10; do wine_server_running && break; sleep 0.5; done
-    wine_server_running || { echo "the persistent wineserver did not start" >&2; return 1; }
+    # ended first, so that the one started here is persistent. A slow machine
+    # can take longer to let the old server go, so the start is tried again.
+    wineboot -i </dev/null >/dev/null 2>&1 || echo "wineboot -i exited with $?" >&2
+    local try
+    for try in 1 2 3; do
+        start_wine_server && break
+        echo "the persistent wineserver did not start (try $try of 3)" >&2
+        [ "$try" -eq 3 ] && return 1
+    done
     # Wine's own services start with the first program of the prefix and,
     # under a persistent server, stay for the whole run; started here, they
     # hold only /dev/null. cmake/wine-run.sh keeps CTest's pipe from them in
-    # any case.
-    wine cmd /c exit </dev/null >/dev/null 2>&1
+    # any case. A failure here is only reported: the tests show its effect.
+    wine cmd /c exit </dev/null >/dev/null 2>&1 ||
+        echo "warning: the first Wine program of the prefix exited with $?" >&2
+    return 0
 }
 
 stop_wine() {
