@@ -27,6 +27,10 @@ start_wine_server() {
 
 start_wine() {
     export WINEDEBUG=-all
+    # Wine names host files in the locale's encoding; under UTF-8 every name
+    # the tests make, kanji included, has a host name whatever the caller's
+    # locale.
+    export LC_ALL=C.UTF-8
     export WINEPREFIX="$root/build/windows/wineprefix"
     mkdir -p "$root/build/windows"
     # The prefix must exist before the persistent server can start in it. The
