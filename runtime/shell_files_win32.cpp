@@ -30,10 +30,13 @@ bool both_given(const char* source, const char* target, bool unquoted) {
     return source && target && !refused(source, unquoted) && !refused(target, unquoted);
 }
 
+bool is_separator(char c) {
+    return c == '\\' || c == '/';
+}
+
 // dir, one backslash (unless dir already ends in a separator) and name.
 std::string join(const std::string& dir, const char* name) {
-    char last = dir.empty() ? '\0' : dir.back();
-    return dir + (last == '\\' || last == '/' ? "" : "\\") + name;
+    return dir + (!dir.empty() && is_separator(dir.back()) ? "" : "\\") + name;
 }
 
 bool is_dot_entry(const char* name) {
@@ -42,10 +45,6 @@ bool is_dot_entry(const char* name) {
 
 bool is_link(DWORD attributes) {
     return (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
-}
-
-bool is_separator(char c) {
-    return c == '\\' || c == '/';
 }
 
 // path without its trailing separators; a root (C:\ or \) keeps its own.
@@ -116,7 +115,7 @@ void remove_tree(const std::string& path, DWORD attributes) {
 // Makes dir and its missing parents, as the copy of a tree did.
 bool make_dirs(const std::string& dir) {
     for (size_t i = 1; i < dir.size(); i++) {
-        if ((dir[i] == '\\' || dir[i] == '/') && dir[i - 1] != ':')
+        if (is_separator(dir[i]) && dir[i - 1] != ':')
             CreateDirectoryA(dir.substr(0, i).c_str(), nullptr);
     }
     CreateDirectoryA(dir.c_str(), nullptr);

@@ -9,7 +9,7 @@ root=$(pwd)
 
 echo "== packages"
 . scripts/lib/packages.sh
-install_missing || { echo "package installation failed" >&2; exit 1; }
+install_missing || exit 1
 
 echo "== Wine: prefix and persistent server"
 . scripts/lib/wine.sh

@@ -25,7 +25,7 @@ lay_out_sample_install() {
 # removed.
 prepare_sample_run() {
     local script=$1
-    install_missing || { echo "package installation failed" >&2; return 1; }
+    install_missing || return 1
     start_wine || return 1
     work=$(mktemp -d)
     trap 'stop_wine; rm -rf "$work"' EXIT
