@@ -14,14 +14,13 @@ using ConverterStage = int (*)(const char* input, const char* output, int32_t ar
                                const char* const* argv);
 
 // Makes the intermediate path from `output`, and when prepare_intermediate
-// lets the stages run, runs `first` from `input` to it and then `second` from
+// lets the stages run (checked against command_line_files, which the run
+// frame filled), runs `first` from `input` to it and then `second` from
 // it to `output`, whatever `first` did, and finishes the intermediate file.
 // The stages' outcome shows in error_count.
 //
-// Gives 1 when this run wrote the output: the file opens for reading now, and
-// it was not there before the first stage or its size or last-write time has
-// changed since. 0 otherwise, so that a file left by an earlier run that no
-// stage touched never passes for this run's output.
+// Gives 1 when this run wrote the output (written_since, against the stamp
+// taken before the first stage), else 0.
 int convert_through_intermediate(const char* input, const char* output, int32_t argc,
                                  const char* const* argv, ConverterStage first,
                                  ConverterStage second);

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "convert/command_line_files.h"
 #include "report/report_state.h"
 #include "tests/test_support.h"
 
@@ -48,6 +49,7 @@ class Conversion : public ProgressLogTest {
     int convert(const std::string& input, const std::string& output) {
         g_calls.clear();
         const char* argv[] = {"Converter", input.c_str(), output.c_str()};
+        command_line_files = {{argv[1], "input"}, {argv[2], "output"}};
         return convert_through_intermediate(input.c_str(), output.c_str(), 3, argv, first_stage,
                                             second_stage);
     }

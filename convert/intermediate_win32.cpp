@@ -13,8 +13,8 @@
 
 namespace {
 
-int refuse(const char* format, const char* intermediate) {
-    print_error(format, intermediate);
+int refuse(const char* format, const char* intermediate, const char* role = "") {
+    print_error(format, intermediate, role);
     error_count++;
     return 0;
 }
@@ -28,13 +28,18 @@ char* intermediate_path(const char* output) {
     return path;
 }
 
-int prepare_intermediate(const char* intermediate, const char* input, const char* output) {
-    if (same_file(intermediate, input))
-        return refuse("Error: Intermediate file [%s] is the input file - no stage run\n",
-                      intermediate);
-    if (same_file(intermediate, output))
-        return refuse("Error: Intermediate file [%s] is the output file - no stage run\n",
-                      intermediate);
+int prepare_intermediate(const char* intermediate, const std::vector<CommandLineFile>& files) {
+    for (const CommandLineFile& file : files) {
+        Sameness same = same_file(intermediate, file.path);
+        if (same == Sameness::kSame)
+            return refuse("Error: Intermediate file [%s] is the %s file - no stage run\n",
+                          intermediate, file.role);
+        if (same == Sameness::kCannotTell)
+            return refuse(
+                "Error: Intermediate file [%s] cannot be told apart from the %s file - no stage "
+                "run\n",
+                intermediate, file.role);
+    }
     remove(intermediate);
     if (file_exists(intermediate))
         return refuse("Error: Leftover intermediate file [%s] cannot be deleted - no stage run\n",

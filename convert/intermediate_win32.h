@@ -9,18 +9,23 @@
 #ifndef BRIDGES_CONVERT_INTERMEDIATE_WIN32_H
 #define BRIDGES_CONVERT_INTERMEDIATE_WIN32_H
 
+#include <vector>
+
+#include "convert/command_line_files.h"
+
 // A new text (malloc; the caller frees it): the output path with its
 // extension, after the last dot of its file name, replaced by znt, or znt
 // appended after a dot when the file name has none. An empty output path
 // gives the empty text. None when memory runs out.
 char* intermediate_path(const char* output);
 
-// 1 when the stages may run: `intermediate` names neither the input nor the
-// output file (same_file, so another name for a file counts), and a file left
+// 1 when the stages may run: `intermediate` names no file of `files` (the
+// files of the command line: same_file, so another name for a file counts,
+// and a pair that cannot be told apart counts as one file), and a file left
 // at `intermediate` has been deleted. Otherwise 0, after an error line through
 // print_error and 1 added to error_count, so that the footer never reports the
 // run as a success; nothing is deleted then.
-int prepare_intermediate(const char* intermediate, const char* input, const char* output);
+int prepare_intermediate(const char* intermediate, const std::vector<CommandLineFile>& files);
 
 // Deletes the intermediate file unless the debug option is on; a missing file
 // is no error and nothing is reported.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "options/option_settings.h"
 #include "report/report_state.h"
@@ -27,30 +28,45 @@ class Intermediate : public ProgressLogTest {
     char saved_cwd_[MAX_PATH] = "";
 };
 
-TEST_F(Intermediate, SameFileAsInputOrOutputRunsNoStageAndDeletesNothing) {
+// The files of a plain command line: an input, an output and the files of
+// option words.
+std::vector<CommandLineFile> files_of(const char* input, const char* output,
+                                      std::vector<CommandLineFile> options = {}) {
+    std::vector<CommandLineFile> files = {{input, "input"}, {output, "output"}};
+    files.insert(files.end(), options.begin(), options.end());
+    return files;
+}
+
+TEST_F(Intermediate, AFileOfTheCommandLineRunsNoStageAndDeletesNothing) {
     std::string in = scratch_.write("part.znt", "the user's input");
     std::string out = scratch_.write("OUT.ZNT", "the user's output");
+    std::string mask = scratch_.write("m.znt", "the user's mask");
+    std::string env = scratch_.write("settings.znt", "the user's environment");
     // Another name for the input file.
     std::string link = scratch_.file("link.stp");
     ASSERT_TRUE(CreateHardLinkA(link.c_str(), in.c_str(), nullptr));
     struct Case {
         std::string intermediate, input, output;
+        std::vector<CommandLineFile> options;
         const char* which;
     };
     const Case cases[] = {
-        {in, in, "part.prt", "input"},
-        {"part.znt", in, "part.prt", "input"},
-        {"PART.ZNT", "sub\\..\\part.znt", "x.prt", "input"},
-        {scratch_.path() + "/part.znt", ".\\Part.Znt", "x.prt", "input"},
-        {"part.znt", link, "part.prt", "input"},
-        {"out.znt", "in.stp", out, "output"},
-        {out, "in.stp", "sub\\..\\out.znt", "output"},
+        {in, in, "part.prt", {}, "input"},
+        {"part.znt", in, "part.prt", {}, "input"},
+        {"PART.ZNT", "sub\\..\\part.znt", "x.prt", {}, "input"},
+        {scratch_.path() + "/part.znt", ".\\Part.Znt", "x.prt", {}, "input"},
+        {"part.znt", link, "part.prt", {}, "input"},
+        {"out.znt", "in.stp", out, {}, "output"},
+        {out, "in.stp", "sub\\..\\out.znt", {}, "output"},
+        {"m.znt", "in.stp", "m.prt", {{"a.msk", "mask"}, {"M.ZNT", "mask"}}, "mask"},
+        {"settings.znt", "in.stp", "settings.prt", {{".\\settings.znt", "env_file"}}, "env_file"},
     };
     std::string expected;
     int count = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.intermediate + " " + c.input + " " + c.output);
-        EXPECT_EQ(prepare_intermediate(c.intermediate.c_str(), c.input.c_str(), c.output.c_str()),
+        EXPECT_EQ(prepare_intermediate(c.intermediate.c_str(),
+                                       files_of(c.input.c_str(), c.output.c_str(), c.options)),
                   0);
         EXPECT_EQ(error_count, ++count);
         expected += eol("Error: Intermediate file [" + c.intermediate + "] is the " + c.which +
@@ -59,13 +75,25 @@ TEST_F(Intermediate, SameFileAsInputOrOutputRunsNoStageAndDeletesNothing) {
     EXPECT_EQ(log(), expected);
     EXPECT_EQ(read_binary(in), "the user's input");
     EXPECT_EQ(read_binary(out), "the user's output");
+    EXPECT_EQ(read_binary(mask), "the user's mask");
+    EXPECT_EQ(read_binary(env), "the user's environment");
+}
+
+// A path past MAX_PATH fails every ANSI file call, so nothing can say that it
+// is another file: no stage runs then either.
+TEST_F(Intermediate, AFileThatCannotBeToldApartRunsNoStage) {
+    std::string deep = ".\\" + std::string(280, 'd') + "\\part.znt";
+    EXPECT_EQ(prepare_intermediate("part.znt", files_of("part.stp", deep.c_str())), 0);
+    EXPECT_EQ(error_count, 1);
+    EXPECT_EQ(log(), eol("Error: Intermediate file [part.znt] cannot be told apart from the "
+                         "output file - no stage run\n"));
 }
 
 TEST_F(Intermediate, LeftoverIsDeletedBeforeTheStagesAndTheFileAfterThem) {
     std::string znt = scratch_.write("part.znt", "stale");
-    EXPECT_EQ(prepare_intermediate(znt.c_str(), "part.stp", "part.prt"), 1);
+    EXPECT_EQ(prepare_intermediate(znt.c_str(), files_of("part.stp", "part.prt")), 1);
     EXPECT_FALSE(path_exists(znt));
-    EXPECT_EQ(prepare_intermediate(znt.c_str(), "part.stp", "part.prt"), 1);
+    EXPECT_EQ(prepare_intermediate(znt.c_str(), files_of("part.stp", "part.prt")), 1);
     EXPECT_EQ(error_count, 0);
     EXPECT_EQ(log(), "");
 
@@ -83,7 +111,7 @@ TEST_F(Intermediate, LeftoverIsDeletedBeforeTheStagesAndTheFileAfterThem) {
 TEST_F(Intermediate, LeftoverThatCannotBeDeletedRunsNoStage) {
     std::string znt = scratch_.write("part.znt", "stale");
     ASSERT_TRUE(SetFileAttributesA(znt.c_str(), FILE_ATTRIBUTE_READONLY));
-    EXPECT_EQ(prepare_intermediate(znt.c_str(), "part.stp", "part.prt"), 0);
+    EXPECT_EQ(prepare_intermediate(znt.c_str(), files_of("part.stp", "part.prt")), 0);
     EXPECT_EQ(error_count, 1);
     EXPECT_EQ(log(), eol("Error: Leftover intermediate file [" + znt +
                          "] cannot be deleted - no stage run\n"));

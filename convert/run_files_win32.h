@@ -1,16 +1,26 @@
 // The files a run reads and writes, kept apart before the progress file is
-// opened: the progress file never names the input, the output, the
-// intermediate file or the mask file, and the output never names the input.
-// Otherwise opening the progress file would empty or append to one of the
-// user's files, and the second stage would overwrite the model it converts.
+// opened: the progress file never names a file of the command line
+// (command_line_files.h) or the intermediate file, the output never names
+// the input, and every one of them has a full path that the ANSI file calls
+// take. Otherwise opening the progress file would empty or append to one of
+// the user's files, the second stage would overwrite the model it converts,
+// or a check of ours would judge a path the platform cannot take.
 #ifndef BRIDGES_CONVERT_RUN_FILES_WIN32_H
 #define BRIDGES_CONVERT_RUN_FILES_WIN32_H
 
-// 1 when the run's files are apart: progress_path names none of `input`,
-// `output`, the intermediate file made from `output` and `mask_path` (empty:
-// no mask file), and `output` does not name `input` (same_file, so another
-// name for a file counts). Otherwise 0, after one line on the console through
-// print_screen that names the file; nothing is opened or written.
-int run_files_apart(const char* input, const char* output, const char* mask_path);
+#include <cstdint>
+
+// 1 when the run's files are apart, checked in this order:
+// - every file of command_line_files, progress_path and the intermediate
+//   file made from the output fits (path_fits);
+// - the output does not name the input;
+// - progress_path names no file of command_line_files and not the
+//   intermediate file.
+// "Names" is same_file, so another name for a file counts, and a pair that
+// cannot be told apart counts as one file. With fewer than three words (the
+// usage path) there is no output and no intermediate file. Otherwise 0,
+// after one line on the console through print_screen that names the path;
+// nothing is opened or written.
+int run_files_apart(int32_t argc, const char* const* argv);
 
 #endif

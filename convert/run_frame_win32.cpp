@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "convert/code_page_words_win32.h"
+#include "convert/command_line_files.h"
 #include "convert/run_files_win32.h"
 #include "options/option_parser.h"
 #include "report/confirm_file.h"
@@ -30,8 +32,8 @@ int begin_run(const ConverterIdentity& identity, int32_t argc, const char* const
     completion_code = 0;
     error_count = 0;
     int32_t usage = parse_options(argc, argv, mask_path, identity.usage);
-    // The usage path has no files of a run to keep apart.
-    bool apart = usage != 0 || run_files_apart(argv[1], argv[2], mask_path);
+    collect_command_line_files(argc, argv);
+    bool apart = words_fit_code_page(argc, argv) && run_files_apart(argc, argv);
     bool opened = apart && open_progress_file() == 0;
     if (opened && usage != 0)
         print_info("Program code %s version %s\n", program_code, kConverterVersion);

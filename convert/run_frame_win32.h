@@ -36,14 +36,17 @@ void print_identity_banner(const ConverterIdentity& identity, const char* const*
 
 // The start of a run, once the identity is set: clears completion_code and
 // error_count, parses the options into option_settings (mask_path: a buffer of
-// kMaskPathSize bytes) and, when the run's files are apart (run_files_win32.h),
-// opens the progress file. 1 when the conversion may run. 0 after a start-up
-// failure (fewer than two paths, after the program-code line when the progress
-// file opened; files of the run that are not apart; or a progress file that
-// did not open), which it has ended: completion_code is -998, the confirm file
-// has its line when asked, and an open progress file has the completion line
-// with kStartupFailureExit and a footer without output; the program then exits
-// with kStartupFailureExit.
+// kMaskPathSize bytes), fills command_line_files and, when every word fits the
+// code page (code_page_words_win32.h) and the run's files are apart
+// (run_files_win32.h), opens the progress file; the usage path keeps the
+// progress file off the one path given too. 1 when the conversion may run. 0
+// after a start-up failure (fewer than two paths, after the program-code line
+// when the progress file opened; a word the code page cannot hold; files of
+// the run that are not apart; or a progress file that did not open), which it
+// has ended: completion_code is -998, the confirm file has its line when
+// asked, and an open progress file has the completion line with
+// kStartupFailureExit and a footer without output; the program then exits with
+// kStartupFailureExit.
 int begin_run(const ConverterIdentity& identity, int32_t argc, const char* const* argv,
               char* mask_path);
 

@@ -26,12 +26,14 @@ const ConverterIdentity kInbridge = {
     "  Usage - STEP-NX <input step> <output nx> \n",
 };
 
-int32_t footer_type(const char* output, int existed_before) {
+// "Successfully created" needs an output that this run wrote: an older one
+// that no stage touched is no data, unless a stage failed beside it.
+int32_t footer_type(const char* output, int existed_before, int written) {
     if (!output || !file_exists(output))
         return kFooterNoData;
     if (existed_before && error_count > 0)
         return kFooterIncomplete;
-    return kFooterCreated;
+    return written ? kFooterCreated : kFooterNoData;
 }
 
 // STEP-BOM input takes its own route to the intermediate file.
@@ -62,7 +64,8 @@ int main(int argc, char** argv) {
     int existed_before = file_exists(output);
     print_translator_banner(args, kConverterVersion);
     print_options(mask_path);
-    convert_through_intermediate(input, output, argc, args, convert_to_znt, convert_znt_to_nx);
-    end_run(kInbridge, 0, output, footer_type(output, existed_before));
+    int written =
+        convert_through_intermediate(input, output, argc, args, convert_to_znt, convert_znt_to_nx);
+    end_run(kInbridge, 0, output, footer_type(output, existed_before, written));
     return 0;
 }

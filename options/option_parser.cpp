@@ -267,6 +267,8 @@ int32_t apply_word(const CommandLine& line, const OptionWord& row, int32_t i) {
                 missing(value);
                 return i;
             }
+            if (value.file_role != nullptr)
+                option_files.push_back({value.file_role, line.argv[i + 1]});
             if (store_text(line, row, line.argv[i + 1]))
                 apply_changes(row);
             return i + 1;
@@ -331,7 +333,10 @@ void second_chain(const char* word) {
 
 }  // namespace
 
+std::vector<OptionFile> option_files;
+
 int32_t parse_options(int32_t argc, const char* const* argv, char* mask_path, const char* usage) {
+    option_files.clear();
     if (argc < 3) {
         if (usage != nullptr)
             say(usage);

@@ -10,6 +10,7 @@
 #define BRIDGES_OPTIONS_OPTION_PARSER_H
 
 #include <cstdint>
+#include <vector>
 
 // Size of the mask path buffer that the caller owns: at most 111 characters
 // and the terminator.
@@ -41,6 +42,22 @@ constexpr int kMaskPathSize = 112;
 //
 // The owned texts of option_settings are heap copies (malloc) that the record
 // keeps until the next call, or option_settings_apply_defaults, frees them.
+//
+// Every file that an option word names goes to option_files, refused or not.
 int32_t parse_options(int32_t argc, const char* const* argv, char* mask_path, const char* usage);
+
+// A file that an option word names: its role in messages (the option word,
+// "mask" for both mask words) and the word after the option as the command
+// line gives it, a pointer into parse_options' argv.
+struct OptionFile {
+    const char* role;
+    const char* path;
+};
+
+// The files that the option words of the last parse_options call name, in
+// command-line order. Each is taken as written, also one that the parser
+// refused as too long for its buffer: the stages get the word all the same.
+// Empty after the usage path.
+extern std::vector<OptionFile> option_files;
 
 #endif

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "options/option_fields_test.h"
@@ -1019,6 +1020,50 @@ TEST_F(OptionParser, WithoutAMaskBufferTheMaskPathIsConsumedAndDropped) {
     EXPECT_EQ(parse_options(static_cast<int32_t>(argv.size()), argv.data(), nullptr, nullptr), 0);
     EXPECT_EQ(capture.finish(), eol("MASK option specified with no file defined\n"));
     EXPECT_EQ(option_settings.quiet, 0);
+}
+
+// The files that option words name are taken from the command line itself:
+// each value as written, refused or not, and only where the word took it.
+TEST_F(OptionParser, FilesOfOptionWordsAreTheWordsAsWritten) {
+    const std::string long_mask(120, 'm');
+    struct Case {
+        std::vector<std::string> words;
+        std::vector<std::pair<std::string, std::string>> files;  // role, path
+    };
+    const Case cases[] = {
+        {{"mask", "a.msk", "MASK", "b.msk", "-mF", "c.msk"},
+         {{"mask", "a.msk"}, {"mask", "b.msk"}, {"mask", "c.msk"}}},
+        {{"env_file", "s.env", "MAP_FONT_STROKED", "f.map", "as_update_file", "u.txt",
+          "assembly_info_file", "i.txt", "material_mapping_file", "m.txt", "attributes_file",
+          "t.txt"},
+         {{"env_file", "s.env"},
+          {"map_font_stroked", "f.map"},
+          {"as_update_file", "u.txt"},
+          {"assembly_info_file", "i.txt"},
+          {"material_mapping_file", "m.txt"},
+          {"attributes_file", "t.txt"}}},
+        {{"mask", long_mask, "progress_file", long_mask}, {{"mask", long_mask}}},
+        // Words that name no file, or whose value another word took.
+        {{"progress_file", "mask", "cops_data", "c.dat", "as_command", "x", "map_font_strokedx",
+          "f.map", "ASSEMBLY_INFO_FILE", "i.txt", "mask"},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.words.front());
+        parse_words(c.words);
+        std::vector<std::pair<std::string, std::string>> files;
+        for (const OptionFile& file : option_files)
+            files.emplace_back(file.role, file.path);
+        EXPECT_EQ(files, c.files);
+    }
+    // The mask that did not fit its buffer is still the word itself.
+    parse_words({"mask", long_mask});
+    EXPECT_STREQ(mask_, "");
+    ASSERT_EQ(option_files.size(), 1u);
+    EXPECT_EQ(option_files[0].path, argv_words_[4].c_str());
+    // The usage path names no file.
+    parse_argv({"Inbridge", "mask"});
+    EXPECT_TRUE(option_files.empty());
 }
 
 }  // namespace

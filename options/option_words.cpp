@@ -43,11 +43,18 @@ struct Value {
         r.v.fallback = value;
         return r;
     }
+    // The text names a file of the run, called `role` in messages.
+    constexpr Value names_file(const char* role) const {
+        Value r = *this;
+        r.v.file_role = role;
+        return r;
+    }
     constexpr operator OptionValue() const { return v; }
 };
 
 constexpr Value make(ValueKind kind, ValueTarget target) {
-    return {{kind, target, nullptr, nullptr, nullptr, nullptr, false, nullptr, false, 0.0}};
+    return {
+        {kind, target, nullptr, nullptr, nullptr, nullptr, false, nullptr, false, 0.0, nullptr}};
 }
 constexpr Value none() {
     return make(ValueKind::kNone, ValueTarget::kNothing);
@@ -122,9 +129,11 @@ const OptionGate kNamedViewGate = {false, {"create_named_visibility_state_v", nu
 // clang-format off
 const OptionWord kFirstChain[] = {
     {nullptr, "mask", kLU, {},
-        text_into(ValueTarget::kMaskPath).missing("MASK option specified with no file defined\n")},
+        text_into(ValueTarget::kMaskPath)
+            .missing("MASK option specified with no file defined\n").names_file("mask")},
     {nullptr, "-mF", kShown, {},
-        text_into(ValueTarget::kMaskPath).missing("MASK option specified with no file defined\n")},
+        text_into(ValueTarget::kMaskPath)
+            .missing("MASK option specified with no file defined\n").names_file("mask")},
     {nullptr, "from", kLU, {},
         int_at_least_0(&S::from_id)
             .missing_cc("Error - FROM option specified but no value supplied\n")
@@ -139,7 +148,8 @@ const OptionWord kFirstChain[] = {
     {nullptr, "equip_id", kLU, {}, make(ValueKind::kInputPath, ValueTarget::kEquipId)},
     {nullptr, "env_file", kLU, {},
         text_into(ValueTarget::kEnvFile)
-            .missing_cc("Error - 'env_file' option specified but no filename supplied\n")},
+            .missing_cc("Error - 'env_file' option specified but no filename supplied\n")
+            .names_file("env_file")},
     {nullptr, "units", kLU, {},
         real(ValueKind::kUnits, &S::units_factor)
             .missing_cc("Error - Units option specified but no value supplied\n")
@@ -223,7 +233,8 @@ const OptionWord kFirstChain[] = {
     {nullptr, "plv", kLU, {set(&S::special_processing, 1)}, none()},
     {&kMapFigGate, nullptr, kLU, {set(&S::map_figures, 1)}, none()},
     {&kMapFontGate, "map_font_stroked", kLU, {},
-        owned_text(&S::stroked_font_map).missing("  No 'map_font_stroked' filename given\n")},
+        owned_text(&S::stroked_font_map)
+            .missing("  No 'map_font_stroked' filename given\n").names_file("map_font_stroked")},
     {&kMapFontGate, nullptr, kLU, {set(&S::map_fonts, 1)}, none()},
     {&kOrderDomainGate, nullptr, kLU, {set(&S::order_domain, 1)}, none()},
 
@@ -277,7 +288,8 @@ const OptionWord kFirstChain[] = {
     {&kAsGate, "as_out_type", kLU, {}, owned_text(&S::as_out_type)},
     {&kAsGate, "as_leaf_node_args", kLU, {}, owned_text(&S::as_leaf_node_args)},
     {&kAsGate, "as_top_level_args", kLU, {}, owned_text(&S::as_top_level_args)},
-    {&kAsGate, "as_update_file", kLU, {}, owned_text(&S::as_update_file)},
+    {&kAsGate, "as_update_file", kLU, {},
+        owned_text(&S::as_update_file).names_file("as_update_file")},
     {&kAsGate, "as_top_level_name", kLU, {}, owned_text(&S::as_top_level_name)},
     {nullptr, "tess_output", kLU, {set(&S::tess_output, 1)}, none()},
     {nullptr, "check_tol", kLU, {}, real_below_10(&S::check_tol)},
@@ -296,10 +308,12 @@ const OptionWord kFirstChain[] = {
             .missing(kColourMissing)},
 
     // Newer words, accepted in lower case only unless marked.
-    {nullptr, "assembly_info_file", kShown, {}, owned_text(&S::assembly_info_file)},
+    {nullptr, "assembly_info_file", kShown, {},
+        owned_text(&S::assembly_info_file).names_file("assembly_info_file")},
     {nullptr, "no_exploded_views", kShown, {set(&S::exploded_views, 0)}, none()},
     {nullptr, "keep_qv_attrs", kShown, {set(&S::drop_added_attrs, 0)}, none()},
-    {nullptr, "material_mapping_file", kShown, {}, owned_text(&S::material_mapping_file)},
+    {nullptr, "material_mapping_file", kShown, {},
+        owned_text(&S::material_mapping_file).names_file("material_mapping_file")},
     {nullptr, "generate_bom_property", kShown, {set(&S::bom_properties, 1)}, none()},
     {&kRemoveFeaturesGate, "remove_features_orig", kShown, {set(&S::remove_features, 1)}, none()},
     {&kRemoveFeaturesGate, "remove_features", kShown, {set(&S::remove_features, 2)}, none()},
@@ -327,7 +341,8 @@ const OptionWord kFirstChain[] = {
         {set(&S::tag_holes, 3), set(&S::remove_features, 1)}, none()},
     {&kCreateMaterialsGate, "create_materials", kLU, {set(&S::create_materials, 1)}, none()},
     {&kCreateMaterialsGate, "create_materials_off", kLU, {set(&S::create_materials, 0)}, none()},
-    {nullptr, "attributes_file", kLU, {}, owned_text(&S::attributes_file)},
+    {nullptr, "attributes_file", kLU, {},
+        owned_text(&S::attributes_file).names_file("attributes_file")},
     {nullptr, "attr_file_include", kLU, {}, owned_text(&S::attr_file_include)},
     {&kAxisGroupsGate, "remove_groups_with_axis_systems", kLU,
         {set(&S::remove_axis_system_groups, 1)}, none()},

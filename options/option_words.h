@@ -83,6 +83,9 @@ struct OptionValue {
     // When has_fallback: the value the target takes when no value is taken.
     bool has_fallback;
     double fallback;
+    // For a text that names a file the run reads or hands to its stages: the
+    // file's role in messages ("mask", "env_file", ...). None otherwise.
+    const char* file_role;
 };
 
 // One word of the first chain. Consecutive words with the same gate form one

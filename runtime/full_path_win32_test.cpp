@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "tests/folder_link_win32.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -36,15 +37,14 @@ TEST(FullPath, ResolvesAgainstTheCurrentFolder) {
     SetCurrentDirectoryA(saved);
 }
 
-// The path of the same file under Wine's other drive, Z:, which is the host's
-// root; empty elsewhere.
-std::string other_drive_name(const std::string& path) {
-    std::string host = wine_host_path(path);
-    if (host.empty())
-        return "";
-    for (char& c : host)
-        c = c == '/' ? '\\' : c;
-    return "Z:" + host;
+// The 8.3 short name of an existing path; a failed call fails the test with
+// the platform's error, never hands on an empty name.
+std::string short_name_of(const std::string& path) {
+    char name[MAX_PATH] = "";
+    DWORD got = GetShortPathNameA(path.c_str(), name, MAX_PATH);
+    EXPECT_TRUE(got > 0 && got < MAX_PATH)
+        << "GetShortPathNameA(" << path << ") gave " << got << ", error " << GetLastError();
+    return name;
 }
 
 TEST(SameFile, TellsAnotherNameForAFileFromAnotherFile) {
@@ -54,39 +54,66 @@ TEST(SameFile, TellsAnotherNameForAFileFromAnotherFile) {
     SetCurrentDirectoryA(folder.path().c_str());
     std::string model = folder.write("a_long_model_name.stp", "model");
     std::string other = folder.write("other.stp", "model");
-    folder.mkdir("sub");
+    std::string sub = folder.mkdir("sub");
     std::string hard_link = folder.file("hard_link.stp");
     ASSERT_TRUE(CreateHardLinkA(hard_link.c_str(), model.c_str(), nullptr));
-    char short_name[MAX_PATH] = "";
-    GetShortPathNameA(model.c_str(), short_name, MAX_PATH);
+    std::string short_name = short_name_of(model);
+    ASSERT_FALSE(short_name.empty());
+    // A file still to be made, reached by other names for its folder.
+    std::string not_yet = folder.file("not_yet.prt");
+    FolderLink link(folder.file("link"), folder.path());
+    std::string prefixed = "\\\\?\\" + not_yet;
     std::string other_drive = other_drive_name(model);
+    std::string other_drive_not_yet = other_drive_name(not_yet);
+    // Every ANSI file call fails past MAX_PATH.
+    std::string deep = ".\\" + std::string(280, 'd') + "\\a_long_model_name.stp";
     struct Case {
         std::string a, b;
-        bool same;
+        Sameness same;
     };
+    const Sameness kSame = Sameness::kSame, kApart = Sameness::kApart;
     const Case cases[] = {
-        {model, model, true},
-        {"A_LONG_MODEL_NAME.STP", model, true},
-        {"sub\\..\\.\\a_long_model_name.stp", "a_long_model_name.stp", true},
-        {"not_yet.prt", ".\\NOT_YET.PRT", true},
-        {hard_link, model, true},
-        {short_name, model, true},
-        {other_drive.empty() ? model : other_drive, model, true},
-        {other, model, false},
-        {"not_yet.prt", model, false},
-        {"not_yet.prt", "not_yet.znt", false},
+        {model, model, kSame},
+        {"A_LONG_MODEL_NAME.STP", model, kSame},
+        {"sub\\..\\.\\a_long_model_name.stp", "a_long_model_name.stp", kSame},
+        {"not_yet.prt", ".\\NOT_YET.PRT", kSame},
+        {"not_yet.prt. .", "not_yet.prt", kSame},
+        {hard_link, model, kSame},
+        {short_name, model, kSame},
+        {other_drive.empty() ? model : other_drive, model, kSame},
+        {link.made() ? "link\\not_yet.prt" : not_yet, not_yet, kSame},
+        {prefixed, "not_yet.prt", kSame},
+        {other_drive_not_yet.empty() ? not_yet : other_drive_not_yet, not_yet, kSame},
+        {link.made() ? "link\\a_long_model_name.stp" : model, model, kSame},
+        {other, model, kApart},
+        {"not_yet.prt", model, kApart},
+        {"not_yet.prt", "not_yet.znt", kApart},
+        {"sub\\not_yet.prt", "not_yet.prt", kApart},
+        {"missing\\not_yet.prt", "not_yet.prt", kApart},
         {"stra\xdf"
          "e.stp",
-         "strasse.stp", false},
-        {"sub", "sub\\", true},
-        {"sub", model, false},
+         "strasse.stp", kApart},
+        {"sub", "sub\\", kSame},
+        {"sub", model, kApart},
+        {deep, model, Sameness::kCannotTell},
+        {deep, "not_yet.prt", Sameness::kCannotTell},
     };
+    EXPECT_TRUE(link.made()) << "no folder link could be made";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.a + " | " + c.b);
         EXPECT_EQ(same_file(c.a.c_str(), c.b.c_str()), c.same);
         EXPECT_EQ(same_file(c.b.c_str(), c.a.c_str()), c.same);
     }
     SetCurrentDirectoryA(saved);
+}
+
+TEST(PathFits, OnlyFullPathsShorterThanMaxPath) {
+    std::string root = "C:\\" + std::string(MAX_PATH - 4, 'r');
+    EXPECT_TRUE(path_fits(root.c_str()));  // MAX_PATH - 1 characters
+    EXPECT_FALSE(path_fits((root + "x").c_str()));
+    EXPECT_FALSE(path_fits((".\\" + std::string(300, 'd') + "\\in.stp").c_str()));
+    EXPECT_FALSE(path_fits(""));
+    EXPECT_TRUE(path_fits("in.stp"));
 }
 
 }  // namespace

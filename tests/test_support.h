@@ -71,6 +71,17 @@ inline std::string wine_host_path(const std::string& path) {
     HeapFree(GetProcessHeap(), 0, name);
     return out;
 }
+
+// The path of the same file under Wine's other drive, Z:, which is the host's
+// root; empty elsewhere.
+inline std::string other_drive_name(const std::string& path) {
+    std::string host = wine_host_path(path);
+    if (host.empty())
+        return "";
+    for (char& c : host)
+        c = c == '/' ? '\\' : c;
+    return "Z:" + host;
+}
 #endif
 
 // Sets an environment variable as the C runtime's getenv sees it; none

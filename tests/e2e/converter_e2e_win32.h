@@ -1,6 +1,6 @@
 // What the end-to-end tests of the two converters share: a sample
 // installation of stand-in sub-converters in a fresh folder, the environment
-// set here, the program started with CreateProcessA in a work folder, and the
+// set here, the program started in a work folder as a caller would, and the
 // texts that both programs write alike (boxes, footers, the banner's shape,
 // the options table, refusal lines). Paths on the command line are relative
 // to the work folder, so the children get them as given.
@@ -125,17 +125,17 @@ inline std::vector<HostileWords> hostile_words() {
 }
 
 // An output path that would break out of its quotes, with the extension
-// `ext`: the path and the refusal lines of it and of its intermediate path.
+// `ext`. No file can have such a name, so nothing can tell it from the input:
+// the run stops at start-up with `line`, before any child's line is built.
 struct HostileOutput {
     std::string path;
-    std::string refusal;
-    std::string intermediate_refusal;
+    std::string line;
 };
 
 inline HostileOutput hostile_output(const std::string& ext) {
-    const std::string stem = "x\"&echo INJECTED>inj.txt&\".";
-    return {stem + ext, refused(stem + ext, "holds a double quote"),
-            refused(stem + "znt", "holds a double quote")};
+    const std::string path = "x\"&echo INJECTED>inj.txt&\"." + ext;
+    return {path, "Error: Output file [" + path +
+                      "] cannot be told apart from the input file - run stopped\n"};
 }
 
 // A run with the words progress_file run.log confirm 5, whose progress file
@@ -161,6 +161,15 @@ class ConverterE2E : public ::testing::Test {
     // Runs the program in the work folder with `words` after the program.
     ProgramRun run(const Words& words) {
         ProgramRun r = run_program(sibling_program(texts_.program), words, work_);
+        EXPECT_TRUE(r.started);
+        r.console = neutral(r.console);
+        return r;
+    }
+
+    // The same with words in UTF-8, which reach the program's UTF-16 command
+    // line whole.
+    ProgramRun run_utf8(const Words& words) {
+        ProgramRun r = run_program_utf8(sibling_program(texts_.program), words, work_);
         EXPECT_TRUE(r.started);
         r.console = neutral(r.console);
         return r;

@@ -89,6 +89,8 @@ TEST_F(InbridgeE2E, FooterTellsWhatTheRunLeft) {
          footer(kIncomplete, "part.prt")},
         {"new, stage failed", false, "STEPa_znt", nullptr, failed, footer(kCreated, "part.prt")},
         {"existed, nothing failed", true, nullptr, nullptr, "", footer(kCreated, "part.prt")},
+        // Every stage reported success, but the output is the earlier one.
+        {"existed, nothing written", true, nullptr, "znt_nx2306", "", footer(kNoData)},
         {"no output", false, nullptr, "znt_nx2306", "", footer(kNoData)},
     };
     for (const Case& c : cases) {
@@ -453,18 +455,23 @@ TEST_F(InbridgeE2E, HostileWordsStartNothing) {
         words.insert(words.end(), hostile.words.begin(), hostile.words.end());
         cases.push_back({words, hostile.refusal + hostile.refusal});
     }
-    const HostileOutput out = hostile_output("prt");
-    const std::string out_refusals =
-        out.intermediate_refusal + out.intermediate_refusal + out.refusal;
-    cases.push_back({{"part.stp", out.path}, out_refusals});
-    cases.push_back(
-        {{"part.stpx", out.path}, "read_stepbom - part.stpx input okay\n" + out_refusals});
-    write_binary(work("part.stpx"), kStep);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.words.back());
         ProgramRun r = run(c.words);
         EXPECT_EQ(r.exit_code, 0u);
         EXPECT_EQ(after_options(log()), eol(c.refusals + kCompletion + footer(kNoData)));
+        EXPECT_EQ(starts(), "");
+        EXPECT_FALSE(path_exists(work("inj.txt")));
+    }
+    const HostileOutput out = hostile_output("prt");
+    write_binary(work("part.stpx"), kStep);
+    for (const char* input : {"part.stp", "part.stpx"}) {
+        SCOPED_TRACE(input);
+        std::remove(log_path().c_str());
+        ProgramRun r = run({input, out.path});
+        EXPECT_EQ(r.exit_code, 3u);
+        EXPECT_EQ(r.console, eol(out.line));
+        EXPECT_FALSE(path_exists(log_path()));
         EXPECT_EQ(starts(), "");
         EXPECT_FALSE(path_exists(work("inj.txt")));
     }
@@ -517,6 +524,16 @@ TEST_F(InbridgeE2E, IntermediateFileNeverCostsAUserFile) {
              std::string(kCompletion) + footer(kIncomplete, "PART.ZNT"),
          "",
          [this] { EXPECT_EQ(file("part.znt"), "user data\n"); }},
+        {"intermediate is an option word's file",
+         [this] { write_binary(work("part.znt"), "user settings\n"); },
+         {"part.stp", "part.prt", "env_file", "part.znt"},
+         "Error: Intermediate file [part.znt] is the env_file file - no stage run\n" +
+             std::string(kCompletion) + footer(kNoData),
+         "",
+         [this] {
+             EXPECT_EQ(file("part.znt"), "user settings\n");
+             EXPECT_FALSE(path_exists(work("part.prt")));
+         }},
         {"stale leftover",
          [this] {
              write_binary(work("part.znt"), "stale\n");

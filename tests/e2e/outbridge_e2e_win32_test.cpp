@@ -306,10 +306,6 @@ TEST_F(OutbridgeE2E, HostileWordsStartNothing) {
         cases.push_back(
             {words, hostile.refusal + kIssuesReading + hostile.refusal + kIssuesWriting});
     }
-    const HostileOutput out = hostile_output("stp");
-    cases.push_back({{"part.prt", out.path},
-                     out.intermediate_refusal + kIssuesReading + out.intermediate_refusal +
-                         out.refusal + kIssuesWriting});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.words.back());
         ProgramRun r = run(c.words);
@@ -318,6 +314,14 @@ TEST_F(OutbridgeE2E, HostileWordsStartNothing) {
         EXPECT_EQ(starts(), "");
         EXPECT_FALSE(path_exists(work("inj.txt")));
     }
+    const HostileOutput out = hostile_output("stp");
+    std::remove(log_path().c_str());
+    ProgramRun r = run({"part.prt", out.path});
+    EXPECT_EQ(r.exit_code, 3u);
+    EXPECT_EQ(r.console, eol(out.line));
+    EXPECT_FALSE(path_exists(log_path()));
+    EXPECT_EQ(starts(), "");
+    EXPECT_FALSE(path_exists(work("inj.txt")));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Running a converter as a user's script does: a child process started with
-// CreateProcessA, its standard output and error read through one pipe, and
+// its command line, its standard output and error read through one pipe, and
 // its exit code.
 #ifndef BRIDGES_TESTS_E2E_PROGRAM_RUN_WIN32_H
 #define BRIDGES_TESTS_E2E_PROGRAM_RUN_WIN32_H
@@ -38,15 +38,21 @@ inline std::string quoted_word(const std::string& word) {
     return out + "\"";
 }
 
-// Starts `program` with `words` in the folder `cwd`, reads its output until it
-// and every child holding the pipe have ended, and waits for it.
-inline ProgramRun run_program(const std::string& program, const std::vector<std::string>& words,
-                              const std::string& cwd) {
-    ProgramRun run;
-    std::string line = quoted_word(program);
-    for (const std::string& word : words)
-        line += " " + quoted_word(word);
+// `text` in UTF-16, read in `code_page`.
+inline std::wstring widen(const std::string& text, UINT code_page) {
+    int size = MultiByteToWideChar(code_page, 0, text.c_str(), -1, nullptr, 0);
+    if (size <= 0)
+        return L"";
+    std::wstring wide(static_cast<size_t>(size), L'\0');
+    MultiByteToWideChar(code_page, 0, text.c_str(), -1, &wide[0], size);
+    wide.resize(static_cast<size_t>(size) - 1);
+    return wide;
+}
 
+// Starts the UTF-16 command line `line` in the folder `cwd`, reads its output
+// until it and every child holding the pipe have ended, and waits for it.
+inline ProgramRun run_program_line(std::wstring line, const std::string& cwd) {
+    ProgramRun run;
     SECURITY_ATTRIBUTES inheritable = {sizeof inheritable, nullptr, TRUE};
     HANDLE read_end = nullptr;
     HANDLE write_end = nullptr;
@@ -56,17 +62,16 @@ inline ProgramRun run_program(const std::string& program, const std::vector<std:
     HANDLE no_input = CreateFileA("NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                   &inheritable, OPEN_EXISTING, 0, nullptr);
 
-    STARTUPINFOA startup = {};
+    STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
     startup.hStdInput = no_input;
     startup.hStdOutput = write_end;
     startup.hStdError = write_end;
     PROCESS_INFORMATION process = {};
-    std::vector<char> writable(line.begin(), line.end());
-    writable.push_back('\0');
-    run.started = CreateProcessA(nullptr, writable.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                                 cwd.c_str(), &startup, &process) != 0;
+    std::wstring folder = widen(cwd, CP_ACP);
+    run.started = CreateProcessW(nullptr, &line[0], nullptr, nullptr, TRUE, 0, nullptr,
+                                 folder.c_str(), &startup, &process) != 0;
     // Only the children hold the write end now, so the reads end with them.
     CloseHandle(write_end);
     CloseHandle(no_input);
@@ -82,6 +87,26 @@ inline ProgramRun run_program(const std::string& program, const std::vector<std:
     }
     CloseHandle(read_end);
     return run;
+}
+
+// Starts `program` with `words` (code page text, as CreateProcessA takes
+// them) in the folder `cwd`.
+inline ProgramRun run_program(const std::string& program, const std::vector<std::string>& words,
+                              const std::string& cwd) {
+    std::string line = quoted_word(program);
+    for (const std::string& word : words)
+        line += " " + quoted_word(word);
+    return run_program_line(widen(line, CP_ACP), cwd);
+}
+
+// The same with words in UTF-8, which reach the program's UTF-16 command line
+// whole, whether the code page holds them or not.
+inline ProgramRun run_program_utf8(const std::string& program,
+                                   const std::vector<std::string>& words, const std::string& cwd) {
+    std::wstring line = widen(quoted_word(program), CP_ACP);
+    for (const std::string& word : words)
+        line += widen(" " + quoted_word(word), CP_UTF8);
+    return run_program_line(line, cwd);
 }
 
 #endif

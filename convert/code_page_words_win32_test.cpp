@@ -1,0 +1,51 @@
+#include "convert/code_page_words_win32.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+TEST(CodePageWords, TheFirstWordTheCodePageCannotHold) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> words;
+        std::vector<const wchar_t*> wide;
+        int32_t off;
+    };
+    const Case cases[] = {
+        {"plain words", {"p", "in.stp", "out.prt"}, {L"p", L"in.stp", L"out.prt"}, 0},
+        {"a real question mark", {"p", "a?.stp", "o"}, {L"p", L"a?.stp", L"o"}, 0},
+        {"best fit", {"p", "in.stp", "data.prt"}, {L"p", L"in.stp", L"d\u03b1t\u03b1.prt"}, 2},
+        {"no character at all", {"p", "??.stp", "o"}, {L"p", L"\u6f22\u5b57.stp", L"o"}, 1},
+        {"a full-width quote split anew",
+         {"p", "in", "out", "x", "header"},
+         {L"p", L"in", L"out", L"x\uff02 header"},
+         3},
+        {"one word more", {"p", "in", "out", "extra"}, {L"p", L"in", L"out"}, 3},
+        {"one word less", {"p", "in"}, {L"p", L"in", L"out"}, 2},
+        {"nothing but the program", {"p"}, {L"p", L"in"}, 1},
+        // The program's own path names no file of the run.
+        {"the program's folder", {"C:\\d?r\\p.exe", "in"}, {L"C:\\d\u03b1r\\p.exe", L"in"}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(first_word_off_code_page(static_cast<int32_t>(c.words.size()), c.words.data(),
+                                           static_cast<int32_t>(c.wide.size()), c.wide.data()),
+                  c.off);
+    }
+}
+
+TEST(CodePageWords, WordsTheCodePageHoldsPass) {
+    if (GetACP() != 1252)
+        GTEST_SKIP() << "code page " << GetACP();
+    const char* words[] = {"p", "caf\xe9.prt", "out.prt"};
+    const wchar_t* wide[] = {L"p", L"caf\u00e9.prt", L"out.prt"};
+    EXPECT_EQ(first_word_off_code_page(3, words, 3, wide), 0);
+    // This test program's own words.
+    EXPECT_EQ(words_fit_code_page(__argc, __argv), 1);
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+// Folder links in tests: a symbolic link to a folder, made by the platform
+// where it can and by the host's ln under Wine, and the host programs that
+// need: a command line run and waited for, and a wait for its outcome.
+#ifndef BRIDGES_TESTS_FOLDER_LINK_WIN32_H
+#define BRIDGES_TESTS_FOLDER_LINK_WIN32_H
+
+#include <windows.h>
+
+#include <string>
+
+#include "tests/test_support.h"
+
+inline bool is_link(const std::string& path) {
+    DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+}
+
+// Runs a command line and waits for it; its exit code, or -1 when it did not
+// start.
+inline int run_and_wait(std::string line) {
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process;
+    if (!CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &process)) {
+        return -1;
+    }
+    WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD code = 1;
+    GetExitCodeProcess(process.hProcess, &code);
+    CloseHandle(process.hProcess);
+    CloseHandle(process.hThread);
+    return static_cast<int>(code);
+}
+
+// Waits up to five seconds for done() to hold.
+template <typename Done>
+inline bool wait_for(Done done) {
+    for (int i = 0; i < 100 && !done(); i++)
+        Sleep(50);
+    return done();
+}
+
+// Whether path names an entry, also a link whose folder has gone.
+inline bool entry_exists(const std::string& path) {
+    WIN32_FIND_DATAA entry;
+    HANDLE search = FindFirstFileA(path.c_str(), &entry);
+    if (search == INVALID_HANDLE_VALUE)
+        return false;
+    FindClose(search);
+    return true;
+}
+
+// Removes a folder link. Wine cannot; there the host's rm does, and since
+// Wine does not wait for a host program, this waits for the outcome.
+inline void remove_folder_link(const std::string& link) {
+    if (!entry_exists(link))
+        return;
+    std::string host_link = wine_host_path(link);
+    if (host_link.empty()) {
+        RemoveDirectoryA(link.c_str());
+        return;
+    }
+    run_and_wait("Z:\\bin\\rm \"" + host_link + "\"");
+    wait_for([&] { return !entry_exists(link); });
+}
+
+// A symbolic link to a folder, and its removal when it outlives the test.
+// Wine cannot make one through CreateSymbolicLinkA (it reports success and
+// makes nothing) or a junction (FSCTL_SET_REPARSE_POINT is not supported),
+// so there the host's ln makes it, which Wine shows as a folder link. Wine
+// does not wait for a host program, so this waits for the outcome.
+class FolderLink {
+  public:
+    FolderLink(const std::string& link, const std::string& target) : link_(link) {
+        if (CreateSymbolicLinkA(
+                link.c_str(), target.c_str(),
+                SYMBOLIC_LINK_FLAG_DIRECTORY | SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) &&
+            is_link(link)) {
+            return;
+        }
+        std::string host_target = wine_host_path(target);
+        std::string host_link = wine_host_path(link);
+        if (host_target.empty() || host_link.empty())
+            return;
+        run_and_wait("Z:\\bin\\ln -s \"" + host_target + "\" \"" + host_link + "\"");
+        wait_for([&] { return is_link(link_); });
+    }
+    ~FolderLink() { remove_folder_link(link_); }
+    FolderLink(const FolderLink&) = delete;
+    FolderLink& operator=(const FolderLink&) = delete;
+    bool made() const { return is_link(link_); }
+
+  private:
+    std::string link_;
+};
+
+#endif
