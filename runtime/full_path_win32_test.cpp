@@ -95,6 +95,8 @@ TEST(SameFile, TellsAnotherNameForAFileFromAnotherFile) {
          "strasse.stp", kApart},
         {"sub", "sub\\", kSame},
         {"sub", model, kApart},
+        // No file can have this name, so a call fails with more than "not found".
+        {"a<b.stp", model, Sameness::kCannotTell},
         {deep, model, Sameness::kCannotTell},
         {deep, "not_yet.prt", Sameness::kCannotTell},
     };
