@@ -116,6 +116,17 @@ TEST(PathFits, OnlyFullPathsShorterThanMaxPath) {
     EXPECT_FALSE(path_fits((".\\" + std::string(300, 'd') + "\\in.stp").c_str()));
     EXPECT_FALSE(path_fits(""));
     EXPECT_TRUE(path_fits("in.stp"));
+
+    // A short relative path whose full path reaches MAX_PATH.
+    ScratchFolder folder;
+    char saved[MAX_PATH] = "";
+    GetCurrentDirectoryA(MAX_PATH, saved);
+    SetCurrentDirectoryA(folder.path().c_str());
+    const size_t rest = MAX_PATH - folder.path().size() - 1;
+    EXPECT_TRUE(path_fits(std::string(rest - 1, 'f').c_str()));
+    EXPECT_FALSE(path_fits(std::string(rest, 'f').c_str()));
+    EXPECT_FALSE(path_fits(std::string(rest + 1, 'f').c_str()));
+    SetCurrentDirectoryA(saved);
 }
 
 }  // namespace
