@@ -37,14 +37,23 @@ TEST(FullPath, ResolvesAgainstTheCurrentFolder) {
     SetCurrentDirectoryA(saved);
 }
 
-// The 8.3 short name of an existing path; a failed call fails the test with
-// the platform's error, never hands on an empty name.
-std::string short_name_of(const std::string& path) {
-    char name[MAX_PATH] = "";
-    DWORD got = GetShortPathNameA(path.c_str(), name, MAX_PATH);
-    EXPECT_TRUE(got > 0 && got < MAX_PATH)
-        << "GetShortPathNameA(" << path << ") gave " << got << ", error " << GetLastError();
-    return name;
+// `name` in `folder` by its 8.3 short name. Only the last name is shortened:
+// Wine makes a short name from the first four letters and a 15-bit hash, so
+// two entries of a busy folder such as Temp that begin alike (every test's
+// scratch folder does) can share one, and a short path through the folder
+// then leads into the other entry and finds nothing. The scratch folder holds
+// no other name that begins as the model's does. A failed call fails the test
+// with the platform's error instead of handing on an empty name.
+std::string short_name_in(const std::string& folder, const std::string& name) {
+    WIN32_FIND_DATAA entry;
+    HANDLE search = FindFirstFileA((folder + "\\" + name).c_str(), &entry);
+    EXPECT_NE(search, INVALID_HANDLE_VALUE) << "FindFirstFileA(" << name << "): error "
+                                            << GetLastError();
+    if (search == INVALID_HANDLE_VALUE)
+        return "";
+    FindClose(search);
+    EXPECT_NE(entry.cAlternateFileName[0], '\0') << "no short name for " << name;
+    return entry.cAlternateFileName[0] ? folder + "\\" + entry.cAlternateFileName : "";
 }
 
 TEST(SameFile, TellsAnotherNameForAFileFromAnotherFile) {
@@ -57,7 +66,7 @@ TEST(SameFile, TellsAnotherNameForAFileFromAnotherFile) {
     std::string sub = folder.mkdir("sub");
     std::string hard_link = folder.file("hard_link.stp");
     ASSERT_TRUE(CreateHardLinkA(hard_link.c_str(), model.c_str(), nullptr));
-    std::string short_name = short_name_of(model);
+    std::string short_name = short_name_in(folder.path(), "a_long_model_name.stp");
     ASSERT_FALSE(short_name.empty());
     // A file still to be made, reached by other names for its folder.
     std::string not_yet = folder.file("not_yet.prt");
