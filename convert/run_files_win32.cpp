@@ -10,45 +10,30 @@
 
 namespace {
 
+bool fits(const char* path) {
+    if (path_fits(path))
+        return true;
+    print_screen("Error: Path [%s] has no full path under 260 characters - run stopped\n", path);
+    return false;
+}
+
 bool all_paths_fit(const char* progress, const char* intermediate) {
-    const char* paths[] = {progress, intermediate};
     for (const CommandLineFile& file : command_line_files) {
-        if (!path_fits(file.path)) {
-            print_screen("Error: Path [%s] has no full path under 260 characters - run stopped\n",
-                         file.path);
+        if (!fits(file.path))
             return false;
-        }
     }
-    for (const char* path : paths) {
-        if (path && !path_fits(path)) {
-            print_screen("Error: Path [%s] has no full path under 260 characters - run stopped\n",
-                         path);
-            return false;
-        }
-    }
-    return true;
+    return (!progress || fits(progress)) && (!intermediate || fits(intermediate));
 }
 
-bool output_apart(const char* input, const char* output) {
-    Sameness same = same_file(output, input);
+// Whether `path`, the run's `subject` file, names another file than `other`;
+// when it names the same, or the two cannot be told apart, one line says so.
+bool names_apart(const char* subject, const char* path, const char* other, const char* role) {
+    Sameness same = same_file(path, other);
     if (same == Sameness::kSame)
-        print_screen("Error: Output file [%s] is the input file - run stopped\n", output);
+        print_screen("Error: %s file [%s] is the %s file - run stopped\n", subject, path, role);
     if (same == Sameness::kCannotTell)
-        print_screen(
-            "Error: Output file [%s] cannot be told apart from the input file - run stopped\n",
-            output);
-    return same == Sameness::kApart;
-}
-
-bool progress_apart(const char* path, const char* role) {
-    Sameness same = same_file(progress_path, path);
-    if (same == Sameness::kSame)
-        print_screen("Error: Progress file [%s] is the %s file - run stopped\n", progress_path,
-                     role);
-    if (same == Sameness::kCannotTell)
-        print_screen(
-            "Error: Progress file [%s] cannot be told apart from the %s file - run stopped\n",
-            progress_path, role);
+        print_screen("Error: %s file [%s] cannot be told apart from the %s file - run stopped\n",
+                     subject, path, role);
     return same == Sameness::kApart;
 }
 
@@ -64,11 +49,13 @@ int run_files_apart(int32_t argc, const char* const* argv) {
     bool progress = progress_path[0] != '\0';
     bool apart = all_paths_fit(progress ? progress_path : nullptr, intermediate);
     if (apart && input[0] != '\0' && output[0] != '\0')
-        apart = output_apart(input, output);
-    for (size_t i = 0; progress && apart && i < command_line_files.size(); ++i)
-        apart = progress_apart(command_line_files[i].path, command_line_files[i].role);
+        apart = names_apart("Output", output, input, "input");
+    for (size_t i = 0; progress && apart && i < command_line_files.size(); ++i) {
+        const CommandLineFile& file = command_line_files[i];
+        apart = names_apart("Progress", progress_path, file.path, file.role);
+    }
     if (progress && apart && intermediate)
-        apart = progress_apart(intermediate, "intermediate");
+        apart = names_apart("Progress", progress_path, intermediate, "intermediate");
     free(intermediate);
     return apart ? 1 : 0;
 }
