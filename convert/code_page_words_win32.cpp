@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "report/printers.h"
@@ -38,14 +40,20 @@ bool to_code_page(const wchar_t* wide, std::string* text) {
     return true;
 }
 
+bool word_held(const wchar_t* wide, const char* word) {
+    std::string text;
+    return to_code_page(wide, &text) && text == word;
+}
+
 }  // namespace
+
+std::vector<bool> words_held;
 
 int32_t first_word_off_code_page(int32_t argc, const char* const* argv, int32_t wide_argc,
                                  const wchar_t* const* wide_argv) {
     int32_t shorter = argc < wide_argc ? argc : wide_argc;
     for (int32_t i = 1; i < shorter; ++i) {
-        std::string text;
-        if (!to_code_page(wide_argv[i], &text) || text != argv[i])
+        if (!word_held(wide_argv[i], argv[i]))
             return i;
     }
     if (argc == wide_argc)
@@ -53,20 +61,70 @@ int32_t first_word_off_code_page(int32_t argc, const char* const* argv, int32_t 
     return shorter > 1 ? shorter : 1;
 }
 
+std::vector<bool> words_held_in_code_page(int32_t argc, const char* const* argv,
+                                          int32_t wide_argc, const wchar_t* const* wide_argv) {
+    std::vector<bool> held(argc > 0 ? static_cast<size_t>(argc) : 0, true);
+    int32_t shorter = argc < wide_argc ? argc : wide_argc;
+    for (int32_t i = 1; i < shorter; ++i)
+        held[static_cast<size_t>(i)] = word_held(wide_argv[i], argv[i]);
+    if (argc != wide_argc) {
+        for (int32_t i = first_word_off_code_page(argc, argv, wide_argc, wide_argv); i < argc; ++i)
+            held[static_cast<size_t>(i)] = false;
+    }
+    return held;
+}
+
 int words_fit_code_page(int32_t argc, const char* const* argv) {
     int wide_argc = 0;
     wchar_t** wide_argv = nullptr;
     wchar_t** wide_env = nullptr;
     CrtStartupInfo info = {0};
-    // Without the UTF-16 words nothing can be compared: the first word is
-    // taken as one the code page cannot hold.
+    // Without the UTF-16 words nothing can be compared: every word from the
+    // first on is taken as one the code page cannot hold.
     int32_t off = 1;
+    words_held.assign(argc > 0 ? static_cast<size_t>(argc) : 0, false);
     if (__wgetmainargs(&wide_argc, &wide_argv, &wide_env, _dowildcard, &info) >= 0 && wide_argv) {
         off = first_word_off_code_page(argc, argv, wide_argc, wide_argv);
+        words_held = words_held_in_code_page(argc, argv, wide_argc, wide_argv);
     }
     if (off == 0)
         return 1;
     print_screen("Error: Command line word %d cannot be held in the code page - run stopped\n",
                  static_cast<int>(off));
     return 0;
+}
+
+int value_held_in_code_page(const char* value, const wchar_t* wide) {
+    if (!value || !wide)
+        return !value && !wide ? 1 : 0;
+    return word_held(wide, value) ? 1 : 0;
+}
+
+int variable_fits_code_page(const char* name) {
+    const char* value = getenv(name);
+    if (!value)
+        return 1;
+    std::wstring wide_name(name, name + strlen(name));
+    DWORD size = GetEnvironmentVariableW(wide_name.c_str(), nullptr, 0);
+    if (size == 0)
+        return 0;
+    std::wstring wide(size, L'\0');
+    DWORD got = GetEnvironmentVariableW(wide_name.c_str(), &wide[0], size);
+    // Changed between the two calls: nothing certain.
+    if (got >= size)
+        return 0;
+    wide.resize(got);
+    return value_held_in_code_page(value, wide.c_str());
+}
+
+int variables_fit_code_page(const std::vector<const char*>& names) {
+    for (const char* name : names) {
+        if (!variable_fits_code_page(name)) {
+            print_screen(
+                "Error: Environment variable %s cannot be held in the code page - run stopped\n",
+                name);
+            return 0;
+        }
+    }
+    return 1;
 }

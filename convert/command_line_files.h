@@ -24,8 +24,10 @@ extern std::vector<CommandLineFile> command_line_files;
 
 // Fills command_line_files from argv (as parse_options last took it) and
 // option_files: argument 1 as the input and argument 2 as the output when
-// given, then the option words' files in command-line order. An empty word
-// names no file and is left out.
+// given, then the option words' files in command-line order, then the word
+// after every other file word in any letter case (file_word_role), whether
+// the parser took it or not: the stages get it all the same. An empty word
+// names no file and is left out, and no word is listed twice.
 void collect_command_line_files(int32_t argc, const char* const* argv);
 
 #endif

@@ -33,6 +33,16 @@ TEST(CommandLineFiles, InputOutputThenTheFilesOfOptionWords) {
     EXPECT_EQ(files_after({"Inbridge"}), Files{});
     // An empty word names no file.
     EXPECT_EQ(files_after({"Inbridge", "", "out.prt", "mask", ""}), (Files{"output=out.prt"}));
+    // File words in any letter case, whether the parser takes them or not
+    // (it takes attributes_file as the value of from), each with the word
+    // after it; a word the parser listed is not listed again.
+    EXPECT_EQ(files_after({"Inbridge", "in.stp", "out.prt", "Env_File", "s.env", "MASK", "m.msk",
+                           "-mf", "f.msk", "from", "attributes_file", "a.txt", "Mask"}),
+              (Files{"input=in.stp", "output=out.prt", "mask=m.msk", "env_file=s.env",
+                     "mask=f.msk", "attributes_file=a.txt"}));
+    EXPECT_EQ(files_after({"Inbridge", "in.stp", "out.prt", "mask", "As_Update_File", "u.txt"}),
+              (Files{"input=in.stp", "output=out.prt", "mask=As_Update_File",
+                     "as_update_file=u.txt"}));
     reset_report_state();
 }
 

@@ -4,6 +4,7 @@
 
 #include "convert/command_line_files.h"
 #include "convert/intermediate_win32.h"
+#include "convert/script_stage.h"
 #include "report/printers.h"
 #include "report/report_state.h"
 #include "runtime/full_path_win32.h"
@@ -11,30 +12,51 @@
 namespace {
 
 bool fits(const char* path) {
-    if (path_fits(path))
+    if (!path || path_fits(path))
         return true;
     print_screen("Error: Path [%s] has no full path under 260 characters - run stopped\n", path);
     return false;
 }
 
-bool all_paths_fit(const char* progress, const char* intermediate) {
+bool all_paths_fit(const char* progress, const char* stages_progress, const char* intermediate) {
     for (const CommandLineFile& file : command_line_files) {
         if (!fits(file.path))
             return false;
     }
-    return (!progress || fits(progress)) && (!intermediate || fits(intermediate));
+    return fits(progress) && fits(stages_progress) && fits(intermediate);
 }
 
 // Whether `path`, the run's `subject` file, names another file than `other`;
-// when it names the same, or the two cannot be told apart, one line says so.
-bool names_apart(const char* subject, const char* path, const char* other, const char* role) {
+// when it names the same, or the two cannot be told apart, one line says so
+// and what follows (`outcome`).
+bool names_apart(const char* subject, const char* path, const char* other, const char* role,
+                 const char* outcome) {
     Sameness same = same_file(path, other);
     if (same == Sameness::kSame)
-        print_screen("Error: %s file [%s] is the %s file - run stopped\n", subject, path, role);
+        print_screen("Error: %s file [%s] is the %s file - %s\n", subject, path, role, outcome);
     if (same == Sameness::kCannotTell)
-        print_screen("Error: %s file [%s] cannot be told apart from the %s file - run stopped\n",
-                     subject, path, role);
+        print_screen("Error: %s file [%s] cannot be told apart from the %s file - %s\n", subject,
+                     path, role, outcome);
     return same == Sameness::kApart;
+}
+
+// Whether a progress file (none: no such file) names no file of the command
+// line and not the intermediate file (none: no such file).
+bool progress_apart(const char* progress, const char* intermediate) {
+    if (!progress)
+        return true;
+    for (const CommandLineFile& file : command_line_files) {
+        if (!names_apart("Progress", progress, file.path, file.role, "run stopped"))
+            return false;
+    }
+    return !intermediate ||
+           names_apart("Progress", progress, intermediate, "intermediate", "run stopped");
+}
+
+// A path that names a file, or none: an empty path takes no file (opening it
+// fails with its own lines).
+const char* named(const char* path) {
+    return path && path[0] != '\0' ? path : nullptr;
 }
 
 }  // namespace
@@ -44,18 +66,26 @@ int run_files_apart(int32_t argc, const char* const* argv) {
     const char* output = argc > 2 ? argv[2] : "";
     // An empty output names no file, and neither does its intermediate path.
     char* intermediate = output[0] != '\0' ? intermediate_path(output) : nullptr;
-    // An empty progress path takes no file: opening it fails with its own
-    // lines.
-    bool progress = progress_path[0] != '\0';
-    bool apart = all_paths_fit(progress ? progress_path : nullptr, intermediate);
+    const char* progress = named(progress_path);
+    // The stages reopen it after each run, whatever the parser made of it.
+    const char* stages_progress = named(user_progress_path(argc, argv));
+    bool apart = all_paths_fit(progress, stages_progress, intermediate);
     if (apart && input[0] != '\0' && output[0] != '\0')
-        apart = names_apart("Output", output, input, "input");
-    for (size_t i = 0; progress && apart && i < command_line_files.size(); ++i) {
-        const CommandLineFile& file = command_line_files[i];
-        apart = names_apart("Progress", progress_path, file.path, file.role);
-    }
-    if (progress && apart && intermediate)
-        apart = names_apart("Progress", progress_path, intermediate, "intermediate");
+        apart = names_apart("Output", output, input, "input", "run stopped");
+    apart = apart && progress_apart(progress, intermediate) &&
+            progress_apart(stages_progress, intermediate);
     free(intermediate);
     return apart ? 1 : 0;
+}
+
+int confirm_file_apart(const char* path) {
+    for (const CommandLineFile& file : command_line_files) {
+        // No check can judge a path past MAX_PATH, and such a path has stopped
+        // the run already: the caller still gets its line.
+        if (!path_fits(file.path))
+            continue;
+        if (!names_apart("Confirm", path, file.path, file.role, "no line written"))
+            return 0;
+    }
+    return 1;
 }

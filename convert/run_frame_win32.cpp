@@ -1,6 +1,8 @@
 #include "convert/run_frame_win32.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "convert/code_page_words_win32.h"
 #include "convert/command_line_files.h"
@@ -27,13 +29,42 @@ void print_identity_banner(const ConverterIdentity& identity, const char* const*
                  version, 2, identity.labels, values);
 }
 
+namespace {
+
+// The environment variables whose values the run takes a path or a program
+// from. `default_progress` is progress_path before the option words.
+std::vector<const char*> run_variables(const ConverterIdentity& identity, int32_t argc,
+                                       const char* const* argv, bool usage,
+                                       const std::string& default_progress) {
+    std::vector<const char*> names;
+    if (default_progress_variable && default_progress == progress_path)
+        names.push_back(default_progress_variable);
+    if (!usage) {
+        names.push_back("QV_INST");
+        names.push_back("QV_NX_VERSION_STRING");
+    }
+    if (confirm_number(argc, argv, words_held) > 0)
+        names.push_back("TEMP");
+    if (identity.work_folder_variable) {
+        if (const char* name = identity.work_folder_variable(argc, argv))
+            names.push_back(name);
+    }
+    return names;
+}
+
+}  // namespace
+
 int begin_run(const ConverterIdentity& identity, int32_t argc, const char* const* argv,
               char* mask_path) {
     completion_code = 0;
     error_count = 0;
+    const std::string default_progress = progress_path;
     int32_t usage = parse_options(argc, argv, mask_path, identity.usage);
     collect_command_line_files(argc, argv);
-    bool apart = words_fit_code_page(argc, argv) && run_files_apart(argc, argv);
+    bool apart = words_fit_code_page(argc, argv) &&
+                 variables_fit_code_page(
+                     run_variables(identity, argc, argv, usage != 0, default_progress)) &&
+                 run_files_apart(argc, argv);
     bool opened = apart && open_progress_file() == 0;
     if (opened && usage != 0)
         print_info("Program code %s version %s\n", program_code, kConverterVersion);
@@ -46,7 +77,13 @@ int begin_run(const ConverterIdentity& identity, int32_t argc, const char* const
 
 void confirm_failed_run(int32_t argc, const char* const* argv) {
     completion_code = -998;
-    write_confirm_if_requested(argc, argv);
+    int32_t n = confirm_number(argc, argv, words_held);
+    if (n == 0 || !variable_fits_code_page("TEMP"))
+        return;
+    std::string path = confirm_file_path(n);
+    if (!path.empty() && !confirm_file_apart(path.c_str()))
+        return;
+    write_confirm_file(n);
 }
 
 void end_run(const ConverterIdentity& identity, int exit_code, const char* output,

@@ -25,6 +25,9 @@ struct ConverterIdentity {
     const char* completion_line;  // print_info format with the exit code
     const char* output_type;      // the footer's output type
     const char* usage;            // the usage line, for fewer than two paths
+    // The environment variable whose value the run takes a work folder from
+    // for these words, or none; none for a program that makes none.
+    const char* (*work_folder_variable)(int32_t argc, const char* const* argv);
 };
 
 // Stores the program code and fills progress_path with the default path.
@@ -36,22 +39,29 @@ void print_identity_banner(const ConverterIdentity& identity, const char* const*
 
 // The start of a run, once the identity is set: clears completion_code and
 // error_count, parses the options into option_settings (mask_path: a buffer of
-// kMaskPathSize bytes), fills command_line_files and, when every word fits the
-// code page (code_page_words_win32.h) and the run's files are apart
+// kMaskPathSize bytes), fills command_line_files and, when every word and
+// every environment value the run takes a path or a program from fit the code
+// page (code_page_words_win32.h) and the run's files are apart
 // (run_files_win32.h), opens the progress file; the usage path keeps the
-// progress file off the one path given too. 1 when the conversion may run. 0
-// after a start-up failure (fewer than two paths, after the program-code line
-// when the progress file opened; a word the code page cannot hold; files of
-// the run that are not apart; or a progress file that did not open), which it
-// has ended: completion_code is -998, the confirm file has its line when
-// asked, and an open progress file has the completion line with
-// kStartupFailureExit and a footer without output; the program then exits with
-// kStartupFailureExit.
+// progress file off the one path given too. The values are those of the
+// progress file's default path while no option word replaced it, QV_INST and
+// QV_NX_VERSION_STRING past the usage path, TEMP when the words ask for a
+// confirm file, and the identity's work folder variable. 1 when the
+// conversion may run. 0 after a start-up failure (fewer than two paths, after
+// the program-code line when the progress file opened; a word or value the
+// code page cannot hold; files of the run that are not apart; or a progress
+// file that did not open), which it has ended: completion_code is -998, the
+// confirm file has its line when asked, and an open progress file has the
+// completion line with kStartupFailureExit and a footer without output; the
+// program then exits with kStartupFailureExit.
 int begin_run(const ConverterIdentity& identity, int32_t argc, const char* const* argv,
               char* mask_path);
 
 // Tells a caller waiting on the confirm file that the run failed: sets
 // completion_code to -998 and appends its line when the words ask for one.
+// A pair of words the code page could not hold asks for nothing, no line is
+// written while TEMP cannot be held either, and a confirm file that names a
+// file of the command line gets no line: the console says so instead.
 void confirm_failed_run(int32_t argc, const char* const* argv);
 
 // The end of a run while the progress file is open: the completion line with

@@ -11,8 +11,17 @@
 #include "report/footer.h"
 #include "report/report_state.h"
 #include "runtime/files.h"
+#include "runtime/temp_paths.h"
 
 namespace {
+
+// A packed STEP-BOM package is unpacked into a work folder in the
+// temporary folder.
+const char* unpacking_folder_variable(int32_t argc, const char* const* argv) {
+    if (argc > 2 && is_stepbom_input(argv[1]) && is_packed_stepbom(argv[1]))
+        return temp_dir_variable();
+    return nullptr;
+}
 
 const ConverterIdentity kInbridge = {
     "717663B5r3",
@@ -24,6 +33,7 @@ const ConverterIdentity kInbridge = {
     "STEP->NX  returning completion code %d\n",
     "NX ",
     "  Usage - STEP-NX <input step> <output nx> \n",
+    unpacking_folder_variable,
 };
 
 // "Successfully created" needs an output that this run wrote: an older one

@@ -9,6 +9,7 @@
 #include "options/option_settings.h"
 #include "options/option_words.h"
 #include "report/report_state.h"
+#include "runtime/text.h"
 
 namespace {
 
@@ -334,6 +335,15 @@ void second_chain(const char* word) {
 }  // namespace
 
 std::vector<OptionFile> option_files;
+
+const char* file_word_role(const char* word) {
+    for (size_t r = 0; r < kFirstChainCount; ++r) {
+        const OptionWord& row = kFirstChain[r];
+        if (row.word && row.value.file_role && str_equal_nocase(word, row.word) == 1)
+            return row.value.file_role;
+    }
+    return nullptr;
+}
 
 int32_t parse_options(int32_t argc, const char* const* argv, char* mask_path, const char* usage) {
     option_files.clear();

@@ -60,4 +60,10 @@ struct OptionFile {
 // Empty after the usage path.
 extern std::vector<OptionFile> option_files;
 
+// The role of `word` when it is a word of the option table that names a file,
+// in any letter case ("Env_File" gives "env_file"); none otherwise. The
+// parser keeps its own case rules, but the stages get every word and may take
+// any spelling.
+const char* file_word_role(const char* word);
+
 #endif

@@ -22,6 +22,7 @@ const ConverterIdentity kOutbridge = {
     "NX->STEP  returning completion code %d\n",
     "STEP ",
     "  Usage - NX-STEP <input nx> <output step> \n",
+    nullptr,
 };
 
 constexpr int kRunFailedExit = 1;

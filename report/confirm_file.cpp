@@ -36,30 +36,46 @@ int32_t completion_number() {
 }  // namespace
 
 void write_confirm_if_requested(int32_t argc, const char* const* argv) {
-    if (!argv)
+    int32_t n = confirm_number(argc, argv, {});
+    if (n == 0)
         return;
+    if (completion_code == 0 && error_count == 0)
+        completion_code = -997;
+    write_confirm_file(n);
+}
+
+int32_t confirm_number(int32_t argc, const char* const* argv, const std::vector<bool>& usable) {
+    if (!argv)
+        return 0;
+    auto usable_word = [&](int32_t i) {
+        return static_cast<size_t>(i) >= usable.size() || usable[static_cast<size_t>(i)];
+    };
     for (int32_t i = 1; i + 1 < argc; i++) {
-        if (strcmp(argv[i], "confirm") != 0)
+        if (strcmp(argv[i], "confirm") != 0 || !usable_word(i) || !usable_word(i + 1))
             continue;
         int32_t n = decimal_int(argv[i + 1]);
-        if (n < 1)
-            continue;
-        if (completion_code == 0 && error_count == 0)
-            completion_code = -997;
-        write_confirm_file(n);
-        return;
+        if (n >= 1)
+            return n;
     }
+    return 0;
+}
+
+std::string confirm_file_path(int32_t n) {
+    const char* temp = getenv("TEMP");
+    if (!temp)
+        return "";
+    std::string path = std::string(temp) + "\\qv_confirm" + std::to_string(n);
+    // A cut path would name another file.
+    if (path.size() > static_cast<size_t>(kConfirmPathSize - 1))
+        return "";
+    return path;
 }
 
 int32_t write_confirm_file(int32_t n) {
     if (n <= 0)
         return 0;
-    const char* temp = getenv("TEMP");
-    if (!temp)
-        return -1;
-    std::string path = std::string(temp) + "\\qv_confirm" + std::to_string(n);
-    // A cut path would name another file.
-    if (path.size() > static_cast<size_t>(kConfirmPathSize - 1))
+    std::string path = confirm_file_path(n);
+    if (path.empty())
         return -1;
     FILE* fp = fopen(path.c_str(), "a");
     if (!fp)

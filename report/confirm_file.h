@@ -10,6 +10,8 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 constexpr int kConfirmPathSize = 256;
 
@@ -20,6 +22,17 @@ constexpr int kConfirmPathSize = 256;
 // 0 it becomes -997 if error_count is 0 too; then write_confirm_file is called
 // with the number. Nothing happens without one. argv holds argc texts.
 void write_confirm_if_requested(int32_t argc, const char* const* argv);
+
+// The number of the first word pair that counts by the rule above; 0 when
+// none does. A pair with a word whose flag in `usable` is false (a word
+// past its end counts as usable) is passed over in the same way: a caller
+// must never find its confirm file named by a word that the run could not
+// read as given.
+int32_t confirm_number(int32_t argc, const char* const* argv, const std::vector<bool>& usable);
+
+// The confirm file of n: TEMP's folder, "\qv_confirm" and n. The empty text
+// when TEMP is not set or the path would be longer than kConfirmPathSize - 1.
+std::string confirm_file_path(int32_t n);
 
 // Appends the completion number of completion_code and error_count to the
 // confirm file of n: 0, 13 (start-up failure, -998) or 14 (-997), or 1 for

@@ -62,8 +62,11 @@ void set_progress_path(const std::string& path) {
 
 }  // namespace
 
+const char* default_progress_variable = nullptr;
+
 void set_default_progress_path() {
     if (const char* file = usable_variable("QVC_PROG_FILE", 2, kMaxPath)) {
+        default_progress_variable = "QVC_PROG_FILE";
         set_progress_path(file);
         return;
     }
@@ -80,10 +83,12 @@ void set_default_progress_path() {
         // A folder too long for the whole path is passed over like an
         // unusable variable, so the path is never cut.
         if (path.size() <= kMaxPath) {
+            default_progress_variable = variable;
             set_progress_path(path);
             return;
         }
     }
+    default_progress_variable = nullptr;
     set_progress_path("c:\\temp\\" + name);
 }
 

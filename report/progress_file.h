@@ -17,6 +17,10 @@
 // file name.
 void set_default_progress_path();
 
+// The variable whose value set_default_progress_path last took the path or
+// its folder from (a static text); none for the "c:\temp" fallback.
+extern const char* default_progress_variable;
+
 // Opens progress_path: for appending when option_settings.append_progress is
 // 1 (the file must exist; nothing is written), otherwise anew (emptied), in
 // XML mode followed at once by the prolog and the opening root element.

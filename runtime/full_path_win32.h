@@ -1,9 +1,14 @@
 // The absolute form of a path, and whether two paths name the same file, for
 // telling whether one of the program's own files would take a file of the
 // run, or one folder lies inside another.
+//
+// Paths are code page text. They are split and trimmed by characters, never
+// by bytes: in a double-byte code page such as 932 the second byte of a
+// character ("表", "ソ") can be 0x5C, the backslash.
 #ifndef BRIDGES_RUNTIME_FULL_PATH_WIN32_H
 #define BRIDGES_RUNTIME_FULL_PATH_WIN32_H
 
+#include <cstddef>
 #include <string>
 
 // `path` with the current folder and drive applied, . and .. resolved,
@@ -17,8 +22,9 @@ bool make_full_path(const char* path, std::string* full);
 std::string full_path(const char* path);
 
 // Whether every ANSI file call takes `path`: its full path can be made and is
-// shorter than MAX_PATH. Past that the calls fail with error 206, while the C
-// runtime under Wine still opens the file, so no check of ours could judge it.
+// shorter than MAX_PATH UTF-16 characters, as the platform counts. Past that
+// the calls fail with error 206, while the C runtime under Wine still opens
+// the file, so no check of ours could judge it.
 bool path_fits(const char* path);
 
 // What same_file can say of two paths.
@@ -28,15 +34,38 @@ enum class Sameness {
     kCannotTell,  // a call failed with something other than "not found"
 };
 
-// Whether `a` and `b` name the same file. They do when one of these holds:
+// Whether `a` and `b` name the same file. A last name holding a colon counts
+// as its part before the colon: on NTFS "out.prt::$DATA" and "out.prt:log"
+// are the file out.prt. Then they do when one of these holds:
 // - their full paths are equal ignoring letter case;
 // - both exist and are one file (the same volume serial number and file
 //   index), which catches a link, a short name or another drive letter;
 // - their folders are one folder by that same test and their last names are
 //   equal ignoring letter case, which catches those second names for a file
 //   that is still to be made.
-// A failure other than "file not found" or "path not found" on the way is
-// never taken for "another file" or "no file": the answer is kCannotTell.
+// A device (NUL, CON, nul.log: no disk file behind it) is apart from every
+// path whose full path differs. A failure other than "file not found" or
+// "path not found" on the way is never taken for "another file" or "no
+// file", nor is a name that cannot be opened while its folder still holds an
+// entry of that name (a link whose target is missing): the answer is then
+// kCannotTell.
 Sameness same_file(const char* a, const char* b);
+
+// Path text read in an explicit code page (CP_ACP for the platform's own
+// calls), for the functions above and their tests.
+
+// The length of `text` in UTF-16 characters; SIZE_MAX when it cannot be read.
+size_t utf16_length(const std::string& text, unsigned code_page);
+
+// The offset of the last backslash or slash that is a character of its own;
+// std::string::npos when there is none.
+size_t last_separator(const std::string& path, unsigned code_page);
+
+// `path` without its trailing separators; a drive's root ("C:\") keeps its
+// own.
+std::string without_trailing_separators(const std::string& path, unsigned code_page);
+
+// A full path whose last name is cut at its first colon.
+std::string without_stream_name(const std::string& full, unsigned code_page);
 
 #endif

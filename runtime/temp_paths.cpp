@@ -60,16 +60,22 @@ char* temp_subdir_path(const char* subdir, const char* name, const char* ext, bo
 
 }  // namespace
 
-const char* temp_dir() {
-    if (temp_dir_cache)
-        return temp_dir_cache;
+const char* temp_dir_variable() {
     static const char* const kVariables[] = {"QVC_TEMP_DIR", "QV_TEMP_DIR", "QV_TMP_DIR", "TEMP",
                                              "TMP"};
     for (const char* name : kVariables) {
-        if (const char* value = getenv(name)) {
-            temp_dir_cache = str_dup_extra(value, 0);
-            return temp_dir_cache;
-        }
+        if (getenv(name))
+            return name;
+    }
+    return nullptr;
+}
+
+const char* temp_dir() {
+    if (temp_dir_cache)
+        return temp_dir_cache;
+    if (const char* name = temp_dir_variable()) {
+        temp_dir_cache = str_dup_extra(getenv(name), 0);
+        return temp_dir_cache;
     }
     if (is_directory(kFallbackTempDir))
         temp_dir_cache = str_dup_extra(kFallbackTempDir, 0);

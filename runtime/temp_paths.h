@@ -27,6 +27,10 @@
 // answer the result is none and the next call looks again.
 const char* temp_dir();
 
+// The name of the variable that temp_dir takes its answer from, as the
+// environment is now: the first set one of its list; none when none is set.
+const char* temp_dir_variable();
+
 // <temp>\<name>[.<ext>] and <temp>\<pid>_<name>[.<ext>]; only built, nothing
 // is made or tested. None when temp_dir gives none.
 char* temp_file_path(const char* name, const char* ext);
