@@ -220,9 +220,12 @@ Sameness same_file(const char* a, const char* b) {
         return Sameness::kApart;
     if (found_a == Lookup::kFound && found_b == Lookup::kFound)
         return same_id(id_a, id_b) ? Sameness::kSame : Sameness::kApart;
-    // A link whose target is missing may lead to the other name.
-    if (found_a == Lookup::kDangling || found_b == Lookup::kDangling)
-        return Sameness::kCannotTell;
+    // A link whose target is missing is no existing file, but it may lead to
+    // a name that has nothing behind it yet.
+    if (found_a == Lookup::kDangling || found_b == Lookup::kDangling) {
+        return found_a == Lookup::kFound || found_b == Lookup::kFound ? Sameness::kApart
+                                                                      : Sameness::kCannotTell;
+    }
     // A name with nothing behind it is no existing file, whatever the other
     // lookup said; otherwise a failed lookup may hide this very file.
     if (found_a != Lookup::kMissing && found_b != Lookup::kMissing)

@@ -46,9 +46,9 @@ enum class Sameness {
 // A device (NUL, CON, nul.log: no disk file behind it) is apart from every
 // path whose full path differs. A failure other than "file not found" or
 // "path not found" on the way is never taken for "another file" or "no
-// file", nor is a name that cannot be opened while its folder still holds an
-// entry of that name (a link whose target is missing): the answer is then
-// kCannotTell.
+// file": the answer is then kCannotTell. So is the answer for a name that
+// cannot be opened while its folder still holds an entry of that name (a link
+// whose target is missing), unless the other name is an existing file.
 Sameness same_file(const char* a, const char* b);
 
 // Path text read in an explicit code page (CP_ACP for the platform's own

@@ -76,6 +76,12 @@ TEST(SameFile, TellsAnotherNameForAFileFromAnotherFile) {
     std::string other_drive_not_yet = other_drive_name(not_yet);
     // Every ANSI file call fails past MAX_PATH.
     std::string deep = ".\\" + std::string(280, 'd') + "\\a_long_model_name.stp";
+    // Links whose targets are missing: one to the file still to be made, one
+    // to a file gone for good.
+    FileLink to_not_yet(folder.file("to_not_yet.log"), not_yet);
+    FileLink to_gone(folder.file("to_gone.log"), folder.file("gone.stp"));
+    to_not_yet.dangle();
+    to_gone.dangle();
     struct Case {
         std::string a, b;
         Sameness same;
@@ -108,8 +114,27 @@ TEST(SameFile, TellsAnotherNameForAFileFromAnotherFile) {
         {"a<b.stp", model, Sameness::kCannotTell},
         {deep, model, Sameness::kCannotTell},
         {deep, "not_yet.prt", Sameness::kCannotTell},
+        // Devices: no disk file is behind them, whatever the other name.
+        {"NUL", model, kApart},
+        {"nul", "not_yet.prt", kApart},
+        {"nul.log", model, kApart},
+        {"CON", model, kApart},
+        {"NUL", "nul", kSame},
+        {"NUL", "a<b.stp", kApart},
+        // A link whose target is missing may lead to a name with nothing
+        // behind it, but never to an existing file.
+        {"to_not_yet.log", "not_yet.prt", Sameness::kCannotTell},
+        {"to_gone.log", "not_yet.prt", Sameness::kCannotTell},
+        {"to_not_yet.log", model, kApart},
+        {"to_not_yet.log", "NUL", kApart},
+        // Stream names: the part before the colon is the file.
+        {"not_yet.prt::$DATA", "not_yet.prt", kSame},
+        {"a_long_model_name.stp:log", model, kSame},
+        {"not_yet.prt:log:$DATA", ".\\NOT_YET.PRT", kSame},
+        {"not_yet.prt:log", model, kApart},
     };
     EXPECT_TRUE(link.made()) << "no folder link could be made";
+    EXPECT_TRUE(to_not_yet.made() && to_gone.made()) << "no file link could be made";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.a + " | " + c.b);
         EXPECT_EQ(same_file(c.a.c_str(), c.b.c_str()), c.same);
@@ -136,6 +161,62 @@ TEST(PathFits, OnlyFullPathsShorterThanMaxPath) {
     EXPECT_FALSE(path_fits(std::string(rest, 'f').c_str()));
     EXPECT_FALSE(path_fits(std::string(rest + 1, 'f').c_str()));
     SetCurrentDirectoryA(saved);
+}
+
+// Text in code page 932 (Shift-JIS) from UTF-16.
+std::string in_932(const std::wstring& wide) {
+    int size = WideCharToMultiByte(932, 0, wide.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    if (size <= 0)
+        return "";
+    std::string text(static_cast<size_t>(size), '\0');
+    WideCharToMultiByte(932, 0, wide.c_str(), -1, &text[0], size, nullptr, nullptr);
+    text.resize(static_cast<size_t>(size) - 1);
+    return text;
+}
+
+// In a double-byte code page the platform counts a path in UTF-16
+// characters, and the second byte of a character can be 0x5C, the
+// backslash: the helpers walk the path by characters.
+TEST(PathText, DoubleByteCodePageCountsAndSplitsByCharacters) {
+    if (!IsValidCodePage(932))
+        GTEST_SKIP() << "no code page 932";
+    // "ソ" is 0x83 0x5C and "表" 0x95 0x5C in code page 932.
+    const std::string so = in_932(L"\u30bd");
+    const std::string hyo = in_932(L"\u8868");
+    ASSERT_EQ(so, "\x83\x5c");
+    ASSERT_EQ(hyo, "\x95\x5c");
+
+    // 142 characters in 272 bytes: under MAX_PATH as the platform counts.
+    const std::wstring wide_long = L"C:\\" + std::wstring(130, L'\u8868') + L"\\part.stp";
+    const std::string long_path = in_932(wide_long);
+    EXPECT_EQ(long_path.size(), 272u);
+    EXPECT_EQ(utf16_length(long_path, 932), 142u);
+    EXPECT_EQ(utf16_length(in_932(L"C:\\" + std::wstring(300, L'\u8868')), 932), 303u);
+    EXPECT_EQ(utf16_length("", 932), 0u);
+
+    struct Case {
+        std::string path;
+        size_t separator;     // last_separator
+        std::string trimmed;  // without_trailing_separators
+        std::string file;     // without_stream_name
+    };
+    const std::string dir = "C:\\d" + so + "\\";
+    const Case cases[] = {
+        {dir + hyo + ".stp", dir.size() - 1, dir + hyo + ".stp", dir + hyo + ".stp"},
+        {dir + so, dir.size() - 1, dir + so, dir + so},
+        {dir + so + "\\\\", dir.size() + 3, dir + so, dir + so + "\\\\"},
+        {dir + hyo + ".prt::$DATA", dir.size() - 1, dir + hyo + ".prt::$DATA", dir + hyo + ".prt"},
+        {dir + so + ":log", dir.size() - 1, dir + so + ":log", dir + so},
+        {"C:\\", 2, "C:\\", "C:\\"},
+        {"C:\\\\", 3, "C:\\", "C:\\\\"},
+        {so, std::string::npos, so, so},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(last_separator(c.path, 932), c.separator);
+        EXPECT_EQ(without_trailing_separators(c.path, 932), c.trimmed);
+        EXPECT_EQ(without_stream_name(c.path, 932), c.file);
+    }
 }
 
 }  // namespace

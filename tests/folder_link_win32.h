@@ -95,4 +95,59 @@ class FolderLink {
     std::string link_;
 };
 
+// A symbolic link to a file, made by the host's ln (under Wine; elsewhere by
+// the platform), and removed when it outlives the test. The target must
+// exist while the link is made and removed: Wine shows a link whose target
+// is missing to no call at all, so only then can the link be waited for.
+// dangle() deletes the target, leaving a link whose target is missing.
+class FileLink {
+  public:
+    FileLink(const std::string& link, const std::string& target) : link_(link), target_(target) {
+        ensure_target();
+        std::string host_target = wine_host_path(target);
+        std::string host_link = wine_host_path(link);
+        if (host_target.empty() || host_link.empty()) {
+            CreateSymbolicLinkA(link.c_str(), target.c_str(),
+                                SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE);
+        } else {
+            run_and_wait("Z:\\bin\\ln -s \"" + host_target + "\" \"" + host_link + "\"");
+        }
+        // Wine shows a link to a file as the file itself.
+        made_ = wait_for([&] { return path_exists(link_); });
+    }
+    ~FileLink() {
+        bool made_target = ensure_target();
+        // Wine's DeleteFileA follows the link; the host's rm removes it.
+        std::string host_link = wine_host_path(link_);
+        if (host_link.empty()) {
+            DeleteFileA(link_.c_str());
+        } else {
+            run_and_wait("Z:\\bin\\rm \"" + host_link + "\"");
+        }
+        wait_for([&] { return !path_exists(link_); });
+        if (made_target)
+            DeleteFileA(target_.c_str());
+    }
+    FileLink(const FileLink&) = delete;
+    FileLink& operator=(const FileLink&) = delete;
+
+    bool made() const { return made_; }
+    void dangle() const { DeleteFileA(target_.c_str()); }
+
+  private:
+    // Makes an empty target when there is none; whether it made one.
+    bool ensure_target() const {
+        if (path_exists(target_))
+            return false;
+        HANDLE file = CreateFileA(target_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
+        if (file != INVALID_HANDLE_VALUE)
+            CloseHandle(file);
+        return true;
+    }
+
+    std::string link_;
+    std::string target_;
+    bool made_ = false;
+};
+
 #endif
