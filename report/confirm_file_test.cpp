@@ -102,6 +102,38 @@ TEST_F(ConfirmFile, TheFirstConfirmWithAPositiveNumberCounts) {
     write_confirm_if_requested(3, nullptr);  // nothing, no fault
 }
 
+// A pair with a word the run could not read as given asks for nothing: the
+// caller never finds its confirm file named by a look-alike.
+TEST_F(ConfirmFile, PairsWithAnUnusableWordArePassedOver) {
+    struct Case {
+        std::vector<const char*> words;
+        std::vector<bool> usable;
+        int32_t n;
+    };
+    const Case cases[] = {
+        {{"p", "in", "out", "confirm", "7"}, {}, 7},
+        {{"p", "in", "out", "confirm", "7"}, {true, true, true, true, false}, 0},
+        {{"p", "in", "out", "confirm", "7"}, {true, true, true, false, true}, 0},
+        {{"p", "in", "out", "confirm", "7", "confirm", "5"},
+         {true, true, true, true, false, true, true},
+         5},
+        // Past the flags' end a word counts as usable.
+        {{"p", "in", "out", "confirm", "7"}, {true, true}, 7},
+        {{"p", "in", "out", "confirm", "0", "confirm", "2"}, {}, 2},
+        {{"p", "confirm"}, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.n);
+        EXPECT_EQ(confirm_number(static_cast<int32_t>(c.words.size()), c.words.data(), c.usable),
+                  c.n);
+    }
+    EXPECT_EQ(confirm_number(3, nullptr, {}), 0);
+    ScopedEnv temp("TEMP", temp_.c_str());
+    EXPECT_EQ(confirm_file_path(12), confirm_path(12));
+    ScopedEnv no_temp("TEMP", nullptr);
+    EXPECT_EQ(confirm_file_path(12), "");
+}
+
 TEST_F(ConfirmFile, AConfirmRequestWithNothingFailedSetsItsOwnCode) {
     ScopedEnv temp("TEMP", temp_.c_str());
     request({"Inbridge", "confirm", "1"});

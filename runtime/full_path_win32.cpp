@@ -198,9 +198,13 @@ std::string full_path(const char* path) {
     return make_full_path(path, &full) ? full : path;
 }
 
+bool full_path_fits(const std::string& full, unsigned code_page) {
+    return utf16_length(full, code_page) < MAX_PATH;
+}
+
 bool path_fits(const char* path) {
     std::string full;
-    return make_full_path(path, &full) && utf16_length(full, CP_ACP) < MAX_PATH;
+    return make_full_path(path, &full) && full_path_fits(full, CP_ACP);
 }
 
 Sameness same_file(const char* a, const char* b) {

@@ -57,6 +57,9 @@ Sameness same_file(const char* a, const char* b);
 // The length of `text` in UTF-16 characters; SIZE_MAX when it cannot be read.
 size_t utf16_length(const std::string& text, unsigned code_page);
 
+// Whether the full path `full` is shorter than MAX_PATH UTF-16 characters.
+bool full_path_fits(const std::string& full, unsigned code_page);
+
 // The offset of the last backslash or slash that is a character of its own;
 // std::string::npos when there is none.
 size_t last_separator(const std::string& path, unsigned code_page);

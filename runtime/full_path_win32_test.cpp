@@ -191,7 +191,11 @@ TEST(PathText, DoubleByteCodePageCountsAndSplitsByCharacters) {
     const std::string long_path = in_932(wide_long);
     EXPECT_EQ(long_path.size(), 272u);
     EXPECT_EQ(utf16_length(long_path, 932), 142u);
-    EXPECT_EQ(utf16_length(in_932(L"C:\\" + std::wstring(300, L'\u8868')), 932), 303u);
+    EXPECT_TRUE(full_path_fits(long_path, 932));
+    const std::string too_long = in_932(L"C:\\" + std::wstring(MAX_PATH - 3, L'\u8868'));
+    EXPECT_EQ(utf16_length(too_long, 932), static_cast<size_t>(MAX_PATH));
+    EXPECT_FALSE(full_path_fits(too_long, 932));
+    EXPECT_TRUE(full_path_fits(too_long.substr(0, too_long.size() - 2), 932));
     EXPECT_EQ(utf16_length("", 932), 0u);
 
     struct Case {

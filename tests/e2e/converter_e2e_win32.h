@@ -39,6 +39,7 @@ struct ConverterTexts {
     const char* output;
     const char* usage;    // the usage line
     const char* no_data;  // the footer's message when no output was written
+    const char* created;  // the footer's message when the output was written
 };
 
 inline const ConverterTexts kInbridgeTexts = {
@@ -50,6 +51,7 @@ inline const ConverterTexts kInbridgeTexts = {
     "part.prt",
     "  Usage - STEP-NX <input step> <output nx> \n",
     "No data written to NX  file",
+    "NX  file successfully created",
 };
 
 inline const ConverterTexts kOutbridgeTexts = {
@@ -61,6 +63,7 @@ inline const ConverterTexts kOutbridgeTexts = {
     "part.stp",
     "  Usage - NX-STEP <input nx> <output step> \n",
     "No data written to STEP  file",
+    "STEP  file successfully created",
 };
 
 // The lines of a box of asterisks around `texts`, each line led by two blanks.

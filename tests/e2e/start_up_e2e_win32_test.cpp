@@ -89,6 +89,16 @@ TEST_P(StartUpE2E, FilesOfTheRunTakenStopTheRunAndTouchNothing) {
         {{out, "mask", long_mask, "progress_file", long_mask},
          false,
          "Error - 'mask' filename too long - ignored\n" + progress(long_mask, "mask")},
+        // The stages' progress file: the last progress_file word in any letter
+        // case, whatever the parser made of it.
+        {{out, "progress_file", in, "append_progress_file", "run2.log"},
+         false,
+         progress(in, "input")},
+        {{out, "Progress_File", in}, false, progress(in, "input")},
+        {{out, "env_file", "progress_file", in}, false, progress(in, "input")},
+        {{out, "Progress_File", out}, false, progress(out, "output")},
+        // A file word in any letter case names a file the stages may read.
+        {{out, "Env_File", "s.env", "progress_file", "s.env"}, false, progress("s.env", "env_file")},
         {{out}, true, progress(work(in), "input")},
         {{".\\" + in},
          false,
@@ -125,39 +135,56 @@ TEST_P(StartUpE2E, FilesOfTheRunTakenStopTheRunAndTouchNothing) {
         EXPECT_EQ(read_binary(work("mm.txt")), "materials\n");
         EXPECT_EQ(read_binary(work(long_mask)), "a long mask\n");
         EXPECT_FALSE(path_exists(work("run.log")));
+        EXPECT_FALSE(path_exists(work("run2.log")));
         EXPECT_FALSE(path_exists(log_path()));
     }
 }
 
 // The output and the intermediate file are not there yet: another name for
-// their folder (a link to it, the \\?\ prefix, the other drive letter) still
-// names them, and the progress file never takes their place.
+// their folder (a link to it, the \\?\ prefix, the other drive letter) or a
+// stream of theirs still names them, and the progress file never takes their
+// place. Nor does a link whose target is missing: it cannot be told from a
+// file still to be made.
 TEST_P(StartUpE2E, FilesStillToBeMadeTakenByAnotherNameStopTheRun) {
     const std::string in = GetParam()->input;
     const std::string out = GetParam()->output;
     FolderLink link(work("link"), work_);
     ASSERT_TRUE(link.made());
+    FileLink to_out(work("to_out.log"), work(out));
+    FileLink to_znt(work("to_znt.log"), work("part.znt"));
+    ASSERT_TRUE(to_out.made() && to_znt.made());
+    to_out.dangle();
+    to_znt.dangle();
     const std::string other_drive = other_drive_name(work_);
     ASSERT_FALSE(other_drive.empty());
+    const char* is = "is the";
+    const char* cannot = "cannot be told apart from the";
     struct Case {
         std::string progress;
+        const char* verdict;
         const char* role;
     };
     const Case cases[] = {
-        {"link\\" + out, "output"},
-        {"\\\\?\\" + work(out), "output"},
-        {other_drive + "\\" + out, "output"},
-        {"link\\part.znt", "intermediate"},
-        {"\\\\?\\" + work("part.znt"), "intermediate"},
-        {other_drive + "\\PART.ZNT", "intermediate"},
+        {"link\\" + out, is, "output"},
+        {"\\\\?\\" + work(out), is, "output"},
+        {other_drive + "\\" + out, is, "output"},
+        {out + "::$DATA", is, "output"},
+        {"link\\part.znt", is, "intermediate"},
+        {"\\\\?\\" + work("part.znt"), is, "intermediate"},
+        {other_drive + "\\PART.ZNT", is, "intermediate"},
+        {"PART.ZNT:log", is, "intermediate"},
+        // The input exists, so the link is not the input; the output is not
+        // there to tell.
+        {"to_out.log", cannot, "output"},
+        {"to_znt.log", cannot, "output"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.progress);
         DeleteFileA(confirm_file().c_str());
         ProgramRun r = run({in, out, "progress_file", c.progress, "confirm", "5"});
         EXPECT_EQ(r.exit_code, 3u);
-        EXPECT_EQ(r.console, eol("Error: Progress file [" + c.progress + "] is the " + c.role +
-                                 " file - run stopped\n"));
+        EXPECT_EQ(r.console, eol("Error: Progress file [" + c.progress + "] " + c.verdict + " " +
+                                 c.role + " file - run stopped\n"));
         EXPECT_EQ(read_binary(confirm_file()), eol("13\n"));
         EXPECT_EQ(starts(), "");
         EXPECT_EQ(read_binary(work(in)), "part data\n");
@@ -189,6 +216,13 @@ TEST_P(StartUpE2E, WordsTheCodePageCannotHoldStopTheRun) {
         {{alpha_in, out}, 1},
         {{"\xe6\xbc\xa2\xe5\xad\x97" + in_ext, out}, 1},  // two kanji
         {{in, out, "x\xef\xbc\x82 header"}, 3},           // a full-width quotation mark
+        // A word that stopped the run never names the confirm file: neither a
+        // full-width digit nor a full-width "confirm" asks for qv_confirm7.
+        {{in, out, "confirm", "\xef\xbc\x97"}, 4},
+        {{in, out,
+          "\xef\xbd\x83\xef\xbd\x8f\xef\xbd\x8e\xef\xbd\x86\xef\xbd\x89\xef\xbd\x92\xef\xbd\x8d",
+          "7"},
+         3},
     };
     write_binary(work("data" + out_ext), "the user's data\n");
     write_binary(work("a" + in_ext), "the user's a\n");
@@ -206,6 +240,7 @@ TEST_P(StartUpE2E, WordsTheCodePageCannotHoldStopTheRun) {
         EXPECT_EQ(r.console, eol("Error: Command line word " + std::to_string(c.word) +
                                  " cannot be held in the code page - run stopped\n"));
         EXPECT_EQ(read_binary(confirm_file()), eol("13\n"));
+        EXPECT_FALSE(path_exists(tmp_ + "\\qv_confirm7"));
         EXPECT_EQ(starts(), "");
         EXPECT_EQ(read_binary(work("data" + out_ext)), "the user's data\n");
         EXPECT_EQ(read_binary(work("a" + in_ext)), "the user's a\n");
@@ -238,7 +273,11 @@ TEST_P(StartUpE2E, PathsPastMaxPathStopTheRun) {
         Words words;  // before confirm 5
         std::string path;
     };
+    // An output with no extension whose full path fits, at 257 characters,
+    // while its intermediate file's does not.
+    const std::string no_ext(256 - work_.size(), 'o');
     const Case cases[] = {
+        {{in, no_ext}, no_ext + ".znt"},
         {{deep + "\\" + in, out, "progress_file", deep + "\\.\\" + in}, deep + "\\" + in},
         {{deep + "\\" + in, deep + "\\.\\" + in}, deep + "\\" + in},
         {{in, deep + "\\" + out}, deep + "\\" + out},
@@ -262,8 +301,143 @@ TEST_P(StartUpE2E, PathsPastMaxPathStopTheRun) {
         EXPECT_FALSE(folder.exists("part.znt"));
         EXPECT_FALSE(folder.exists("run.log"));
         EXPECT_FALSE(path_exists(work(out)));
+        EXPECT_FALSE(path_exists(work(no_ext)));
         EXPECT_FALSE(path_exists(log_path()));
     }
+}
+
+// A device is no file: the log may go to NUL, and a mask may be read from it,
+// as before the same-file checks.
+TEST_P(StartUpE2E, DevicesAreNoFileAndRunAsBefore) {
+    const std::string in = GetParam()->input;
+    const std::string out = GetParam()->output;
+    const std::string created = footer(GetParam()->created, out);
+    for (const std::string device : {"NUL", "nul", "nul.log"}) {
+        SCOPED_TRACE(device);
+        DeleteFileA(work(out).c_str());
+        ProgramRun r = run({in, out, "progress_file", device});
+        EXPECT_EQ(r.exit_code, 0u);
+        EXPECT_EQ(r.console, eol(banner(in, out, device) + created));
+        EXPECT_NE(starts().find("[append_progress_file] [" + device + "]"), std::string::npos);
+        EXPECT_TRUE(path_exists(work(out)));
+        EXPECT_EQ(read_binary(work(in)), "part data\n");
+    }
+    // With the default progress file there, NUL as the mask file.
+    write_binary(log_path(), "an earlier run\n");
+    DeleteFileA(work(out).c_str());
+    ProgramRun r = run({in, out, "mask", "NUL"});
+    EXPECT_EQ(r.exit_code, 0u);
+    EXPECT_EQ(r.console, eol(banner(in, out, log_path()) + created));
+    EXPECT_TRUE(path_exists(work(out)));
+}
+
+// The confirm file is one of the program's own: when it names a file of the
+// command line it gets no line, and the console says so.
+TEST_P(StartUpE2E, ConfirmFileThatNamesAFileOfTheRunGetsNoLine) {
+    const std::string input = confirm_file();
+    write_binary(input, "part data\n");
+    ProgramRun r =
+        run({input, GetParam()->output, "progress_file", "missing\\run.log", "confirm", "5"});
+    EXPECT_EQ(r.exit_code, 3u);
+    EXPECT_EQ(r.console,
+              eol("Failed To Open New Progress File\nCheck permissions on file [missing\\run.log]\n"
+                  "Error: Confirm file [" +
+                  input + "] is the input file - no line written\n"));
+    EXPECT_EQ(read_binary(input), "part data\n");
+    EXPECT_EQ(starts(), "");
+}
+
+// An environment variable with a UTF-16 value (given in UTF-8), as a caller's
+// environment holds it, for the object's lifetime; the former value comes
+// back afterwards.
+class ScopedWideEnv {
+  public:
+    ScopedWideEnv(const char* name, const std::string& utf8) : name_(name) {
+        const char* old = getenv(name);
+        was_set_ = old != nullptr;
+        old_ = old ? old : "";
+        _wputenv((widen(name, CP_ACP) + L"=" + widen(utf8, CP_UTF8)).c_str());
+    }
+    ~ScopedWideEnv() { set_env(name_.c_str(), was_set_ ? old_.c_str() : nullptr); }
+    ScopedWideEnv(const ScopedWideEnv&) = delete;
+    ScopedWideEnv& operator=(const ScopedWideEnv&) = delete;
+
+  private:
+    std::string name_;
+    std::string old_;
+    bool was_set_ = false;
+};
+
+// Environment values reach getenv through best fit too: a run on the
+// look-alike would take the user's file or start another installation.
+TEST_P(StartUpE2E, EnvironmentValuesTheCodePageCannotHoldStopTheRun) {
+    const std::string in = GetParam()->input;
+    const std::string out = GetParam()->output;
+    const std::string alpha = "\xce\xb1";
+    // What the look-alikes name: a user's file, a user's folder holding a
+    // file of the default progress file's name, another installation, a
+    // folder for the confirm file and one to unpack into.
+    write_binary(work("data.log"), "the user's data\n");
+    const std::string sab = scratch_.mkdir("sab");
+    write_binary(sab + "\\" + GetParam()->default_log, "the user's log\n");
+    const std::string insta = scratch_.mkdir("insta");
+    CreateDirectoryA((insta + "\\bin").c_str(), nullptr);
+    for (const char* name : {"STEPa_znt.cmd", "znt_nx2306.cmd", "nx2306_znt.cmd", "znt_STEP.cmd",
+                             "stand_in.exe", "unzip.exe", "stepbom_znt.exe"}) {
+        CopyFileA(install_.bin(name).c_str(), (insta + "\\bin\\" + name).c_str(), FALSE);
+    }
+    scratch_.mkdir("tmp\\ta");
+    scratch_.mkdir("wa");
+    write_binary(work("pkg.stpxZ"), "a packed package\n");
+    struct Case {
+        const char* variable;
+        std::string value;  // UTF-8
+        Words words;        // before confirm 5
+        bool inbridge_only;
+    };
+    const Case cases[] = {
+        {"QVC_PROG_FILE", work("d" + alpha + "t" + alpha + ".log"), {in, out}, false},
+        {"QVC_TEMP_DIR", scratch_.file("s" + alpha + "b"), {in, out}, false},
+        {"QV_INST", insta.substr(0, insta.size() - 1) + alpha, {in, out, "progress_file", "run.log"},
+         false},
+        {"QV_NX_VERSION_STRING", "2306" + alpha, {in, out, "progress_file", "run.log"}, false},
+        {"TEMP", tmp_ + "\\t" + alpha, {in, out, "progress_file", "run.log"}, false},
+        // Only Inbridge unpacks a package.
+        {"QV_TEMP_DIR", scratch_.file("w" + alpha), {"pkg.stpxZ", out, "progress_file", "run.log"},
+         true},
+    };
+    for (const Case& c : cases) {
+        if (c.inbridge_only && GetParam() != &kInbridgeTexts)
+            continue;
+        SCOPED_TRACE(c.variable);
+        DeleteFileA(confirm_file().c_str());
+        ScopedWideEnv env(c.variable, c.value);
+        Words words = c.words;
+        words.insert(words.end(), {"confirm", "5"});
+        ProgramRun r = run(words);
+        EXPECT_EQ(r.exit_code, 3u);
+        EXPECT_EQ(r.console, eol("Error: Environment variable " + std::string(c.variable) +
+                                 " cannot be held in the code page - run stopped\n"));
+        // No confirm file can be named through a TEMP that cannot be held.
+        EXPECT_EQ(read_binary(confirm_file()),
+                  std::string(c.variable) == "TEMP" ? "" : eol("13\n"));
+        EXPECT_FALSE(path_exists(tmp_ + "\\ta\\qv_confirm5"));
+        EXPECT_EQ(starts(), "");
+        EXPECT_EQ(read_binary(work("data.log")), "the user's data\n");
+        EXPECT_EQ(read_binary(sab + "\\" + GetParam()->default_log), "the user's log\n");
+        EXPECT_FALSE(path_exists(work("run.log")));
+        EXPECT_FALSE(path_exists(log_path()));
+        EXPECT_FALSE(path_exists(work(out)));
+    }
+
+    // A value the code page holds runs as any other.
+    if (GetACP() != 1252)
+        return;
+    ScopedWideEnv env("QVC_PROG_FILE", work("caf\xc3\xa9.log"));
+    ProgramRun r = run({in, out});
+    EXPECT_EQ(r.exit_code, 0u);
+    EXPECT_TRUE(std::filesystem::exists(utf8_named(work_, "caf\xc3\xa9.log")));
+    EXPECT_NE(starts(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, StartUpE2E,
