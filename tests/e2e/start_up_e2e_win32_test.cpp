@@ -352,20 +352,12 @@ TEST_P(StartUpE2E, ConfirmFileThatNamesAFileOfTheRunGetsNoLine) {
 // back afterwards.
 class ScopedWideEnv {
   public:
-    ScopedWideEnv(const char* name, const std::string& utf8) : name_(name) {
-        const char* old = getenv(name);
-        was_set_ = old != nullptr;
-        old_ = old ? old : "";
+    ScopedWideEnv(const char* name, const std::string& utf8) : former_(name, getenv(name)) {
         _wputenv((widen(name, CP_ACP) + L"=" + widen(utf8, CP_UTF8)).c_str());
     }
-    ~ScopedWideEnv() { set_env(name_.c_str(), was_set_ ? old_.c_str() : nullptr); }
-    ScopedWideEnv(const ScopedWideEnv&) = delete;
-    ScopedWideEnv& operator=(const ScopedWideEnv&) = delete;
 
   private:
-    std::string name_;
-    std::string old_;
-    bool was_set_ = false;
+    ScopedEnv former_;  // sets the value it has, and puts it back at the end
 };
 
 // Environment values reach getenv through best fit too: a run on the
