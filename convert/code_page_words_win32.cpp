@@ -45,33 +45,43 @@ bool word_held(const wchar_t* wide, const char* word) {
     return to_code_page(wide, &text) && text == word;
 }
 
-}  // namespace
-
-std::vector<bool> words_held;
-
-int32_t first_word_off_code_page(int32_t argc, const char* const* argv, int32_t wide_argc,
-                                 const wchar_t* const* wide_argv) {
-    int32_t shorter = argc < wide_argc ? argc : wide_argc;
-    for (int32_t i = 1; i < shorter; ++i) {
-        if (!word_held(wide_argv[i], argv[i]))
+// first_word_off_code_page's answer from the flags of
+// words_held_in_code_page.
+int32_t first_not_held(const std::vector<bool>& held, int32_t wide_argc) {
+    const int32_t argc = static_cast<int32_t>(held.size());
+    for (int32_t i = 1; i < argc; ++i) {
+        if (!held[static_cast<size_t>(i)])
             return i;
     }
     if (argc == wide_argc)
         return 0;
-    return shorter > 1 ? shorter : 1;
+    return argc > 1 ? argc : 1;
 }
+
+}  // namespace
+
+std::vector<bool> words_held;
 
 std::vector<bool> words_held_in_code_page(int32_t argc, const char* const* argv,
                                           int32_t wide_argc, const wchar_t* const* wide_argv) {
     std::vector<bool> held(argc > 0 ? static_cast<size_t>(argc) : 0, true);
     int32_t shorter = argc < wide_argc ? argc : wide_argc;
-    for (int32_t i = 1; i < shorter; ++i)
+    int32_t first_off = shorter > 1 ? shorter : 1;
+    for (int32_t i = 1; i < shorter; ++i) {
         held[static_cast<size_t>(i)] = word_held(wide_argv[i], argv[i]);
+        if (!held[static_cast<size_t>(i)] && i < first_off)
+            first_off = i;
+    }
     if (argc != wide_argc) {
-        for (int32_t i = first_word_off_code_page(argc, argv, wide_argc, wide_argv); i < argc; ++i)
+        for (int32_t i = first_off; i < argc; ++i)
             held[static_cast<size_t>(i)] = false;
     }
     return held;
+}
+
+int32_t first_word_off_code_page(int32_t argc, const char* const* argv, int32_t wide_argc,
+                                 const wchar_t* const* wide_argv) {
+    return first_not_held(words_held_in_code_page(argc, argv, wide_argc, wide_argv), wide_argc);
 }
 
 int words_fit_code_page(int32_t argc, const char* const* argv) {
@@ -84,8 +94,8 @@ int words_fit_code_page(int32_t argc, const char* const* argv) {
     int32_t off = 1;
     words_held.assign(argc > 0 ? static_cast<size_t>(argc) : 0, false);
     if (__wgetmainargs(&wide_argc, &wide_argv, &wide_env, _dowildcard, &info) >= 0 && wide_argv) {
-        off = first_word_off_code_page(argc, argv, wide_argc, wide_argv);
         words_held = words_held_in_code_page(argc, argv, wide_argc, wide_argv);
+        off = first_not_held(words_held, wide_argc);
     }
     if (off == 0)
         return 1;

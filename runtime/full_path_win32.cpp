@@ -167,11 +167,12 @@ std::string without_trailing_separators(const std::string& path, unsigned code_p
 }
 
 std::string without_stream_name(const std::string& full, unsigned code_page) {
-    size_t separator = last_separator(full, code_page);
-    size_t from = separator == std::string::npos ? 0 : separator + 1;
+    // The first colon after the last separator.
     size_t colon = std::string::npos;
     each_character(full, code_page, [&](size_t at, size_t length) {
-        if (at >= from && colon == std::string::npos && length == 1 && full[at] == ':')
+        if (is_separator(full, at, length))
+            colon = std::string::npos;
+        else if (colon == std::string::npos && length == 1 && full[at] == ':')
             colon = at;
     });
     if (colon == std::string::npos)
