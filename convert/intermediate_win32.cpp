@@ -7,7 +7,6 @@
 #include "report/printers.h"
 #include "report/report_state.h"
 #include "runtime/env_paths.h"
-#include "runtime/files.h"
 #include "runtime/full_path_win32.h"
 #include "runtime/text.h"
 
@@ -40,8 +39,13 @@ int prepare_intermediate(const char* intermediate, const std::vector<CommandLine
                 "run\n",
                 intermediate, file.role);
     }
-    remove(intermediate);
-    if (file_exists(intermediate))
+    // A delete by name must remove the leftover itself: where the platform
+    // shows a link as the file it leads to, deleting the link deletes that
+    // file, so such a leftover stays, as one that cannot be deleted does.
+    NameRemoval removal = name_removal(intermediate);
+    if (removal == NameRemoval::kItself)
+        remove(intermediate);
+    if (removal != NameRemoval::kNothing && name_removal(intermediate) != NameRemoval::kNothing)
         return refuse("Error: Leftover intermediate file [%s] cannot be deleted - no stage run\n",
                       intermediate);
     return 1;

@@ -24,7 +24,10 @@ char* intermediate_path(const char* output);
 // and a pair that cannot be told apart counts as one file), and a file left
 // at `intermediate` has been deleted. Otherwise 0, after an error line through
 // print_error and 1 added to error_count, so that the footer never reports the
-// run as a success; nothing is deleted then.
+// run as a success; nothing is deleted then. A leftover that a delete by
+// name would not remove itself (name_removal: a link the platform shows as
+// the file it leads to) is not deleted and stops the stages as one that
+// cannot be deleted.
 int prepare_intermediate(const char* intermediate, const std::vector<CommandLineFile>& files);
 
 // Deletes the intermediate file unless the debug option is on; a missing file

@@ -9,6 +9,7 @@
 
 #include "options/option_settings.h"
 #include "report/report_state.h"
+#include "tests/folder_link_win32.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -79,12 +80,14 @@ TEST_F(Intermediate, AFileOfTheCommandLineRunsNoStageAndDeletesNothing) {
     EXPECT_EQ(read_binary(env), "the user's environment");
 }
 
-// A path past MAX_PATH fails every ANSI file call, so nothing can say that it
-// is another file: no stage runs then either.
+// No file can have the output's name, so every call on it fails with more
+// than "not found" and nothing can say that it is another file than the
+// leftover: no stage runs then either, and the leftover stays.
 TEST_F(Intermediate, AFileThatCannotBeToldApartRunsNoStage) {
-    std::string deep = ".\\" + std::string(280, 'd') + "\\part.znt";
-    EXPECT_EQ(prepare_intermediate("part.znt", files_of("part.stp", deep.c_str())), 0);
+    scratch_.write("part.znt", "stale");
+    EXPECT_EQ(prepare_intermediate("part.znt", files_of("part.stp", "a<b.prt")), 0);
     EXPECT_EQ(error_count, 1);
+    EXPECT_EQ(read_binary(scratch_.file("part.znt")), "stale");
     EXPECT_EQ(log(), eol("Error: Intermediate file [part.znt] cannot be told apart from the "
                          "output file - no stage run\n"));
 }
@@ -116,6 +119,50 @@ TEST_F(Intermediate, LeftoverThatCannotBeDeletedRunsNoStage) {
     EXPECT_EQ(log(), eol("Error: Leftover intermediate file [" + znt +
                          "] cannot be deleted - no stage run\n"));
     SetFileAttributesA(znt.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+// A leftover that is a link is never deleted through it. Where the platform
+// shows the link as one (Windows), deleting it removes the link alone; where
+// it shows the link as the file it leads to (Wine), deleting it would delete
+// that file, so the leftover stays and no stage runs. So it goes for a link
+// whose target is missing, which a stage would write through.
+TEST_F(Intermediate, LeftoverLinkIsNeverDeletedThroughIt) {
+    std::string doc = scratch_.write("important.doc", "the user's document");
+    std::string znt = scratch_.file("part.znt");
+    // Both there, so that only the leftover check can tell a link whose
+    // target is missing.
+    scratch_.write("part.stp", "the user's input");
+    scratch_.write("part.prt", "an earlier output");
+    std::string expected;
+    for (bool dangling : {false, true}) {
+        SCOPED_TRACE(dangling ? "target missing" : "target there");
+        error_count = 0;
+        {
+            FileLink link(znt, dangling ? scratch_.file("gone.doc") : doc);
+            ASSERT_TRUE(link.made());
+            if (dangling)
+                link.dangle();
+            const bool shown_as_link = is_link(znt);
+            EXPECT_EQ(prepare_intermediate(znt.c_str(), files_of("part.stp", "part.prt")),
+                      shown_as_link ? 1 : 0);
+            EXPECT_EQ(read_binary(doc), "the user's document");
+            EXPECT_FALSE(path_exists(scratch_.file("gone.doc")));
+            if (shown_as_link) {
+                EXPECT_FALSE(entry_exists(znt));
+            } else {
+                EXPECT_EQ(error_count, 1);
+                expected += eol("Error: Leftover intermediate file [" + znt +
+                                "] cannot be deleted - no stage run\n");
+            }
+            EXPECT_EQ(log(), expected);
+        }
+    }
+    // A plain leftover in a folder reached through a link is deleted.
+    FolderLink folder_link(scratch_.file("link"), scratch_.path());
+    ASSERT_TRUE(folder_link.made());
+    scratch_.write("sub\\part.znt", "stale");
+    EXPECT_EQ(prepare_intermediate("link\\sub\\part.znt", files_of("part.stp", "part.prt")), 1);
+    EXPECT_FALSE(path_exists(scratch_.file("sub\\part.znt")));
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 #include "convert/run_files_win32.h"
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "convert/command_line_files.h"
 #include "convert/intermediate_win32.h"
-#include "convert/script_stage.h"
 #include "report/printers.h"
 #include "report/report_state.h"
 #include "runtime/full_path_win32.h"
@@ -18,12 +19,19 @@ bool fits(const char* path) {
     return false;
 }
 
-bool all_paths_fit(const char* progress, const char* stages_progress, const char* intermediate) {
+bool all_paths_fit(const char* progress, const std::vector<std::string>& stages_progress,
+                   const char* intermediate) {
     for (const CommandLineFile& file : command_line_files) {
         if (!fits(file.path))
             return false;
     }
-    return fits(progress) && fits(stages_progress) && fits(intermediate);
+    if (!fits(progress))
+        return false;
+    for (const std::string& path : stages_progress) {
+        if (!fits(path.c_str()))
+            return false;
+    }
+    return fits(intermediate);
 }
 
 // Whether `path`, the run's `subject` file, names another file than `other`;
@@ -61,29 +69,27 @@ const char* named(const char* path) {
 
 }  // namespace
 
-int run_files_apart(int32_t argc, const char* const* argv) {
+int run_files_apart(int32_t argc, const char* const* argv,
+                    const std::vector<std::string>& stages_progress) {
     const char* input = argc > 1 ? argv[1] : "";
     const char* output = argc > 2 ? argv[2] : "";
     // An empty output names no file, and neither does its intermediate path.
     char* intermediate = output[0] != '\0' ? intermediate_path(output) : nullptr;
     const char* progress = named(progress_path);
-    // The stages reopen it after each run, whatever the parser made of it.
-    const char* stages_progress = named(user_progress_path(argc, argv));
     bool apart = all_paths_fit(progress, stages_progress, intermediate);
     if (apart && input[0] != '\0' && output[0] != '\0')
         apart = names_apart("Output", output, input, "input", "run stopped");
-    apart = apart && progress_apart(progress, intermediate) &&
-            progress_apart(stages_progress, intermediate);
+    apart = apart && progress_apart(progress, intermediate);
+    // The stages may append to any of these, whatever the parser made of
+    // the words.
+    for (const std::string& path : stages_progress)
+        apart = apart && progress_apart(named(path.c_str()), intermediate);
     free(intermediate);
     return apart ? 1 : 0;
 }
 
 int confirm_file_apart(const char* path) {
     for (const CommandLineFile& file : command_line_files) {
-        // No check can judge a path past MAX_PATH, and such a path has stopped
-        // the run already: the caller still gets its line.
-        if (!path_fits(file.path))
-            continue;
         if (!names_apart("Confirm", path, file.path, file.role, "no line written"))
             return 0;
     }

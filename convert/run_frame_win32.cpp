@@ -7,6 +7,7 @@
 #include "convert/code_page_words_win32.h"
 #include "convert/command_line_files.h"
 #include "convert/run_files_win32.h"
+#include "convert/script_stage.h"
 #include "options/option_parser.h"
 #include "report/confirm_file.h"
 #include "report/footer.h"
@@ -61,10 +62,12 @@ int begin_run(const ConverterIdentity& identity, int32_t argc, const char* const
     const std::string default_progress = progress_path;
     int32_t usage = parse_options(argc, argv, mask_path, identity.usage);
     collect_command_line_files(argc, argv);
+    const std::vector<std::string> stages_progress =
+        stage_progress_paths(identity.stages, kConverterStages, argc, argv);
     bool apart = words_fit_code_page(argc, argv) &&
                  variables_fit_code_page(
                      run_variables(identity, argc, argv, usage != 0, default_progress)) &&
-                 run_files_apart(argc, argv);
+                 run_files_apart(argc, argv, stages_progress);
     bool opened = apart && open_progress_file() == 0;
     if (opened && usage != 0)
         print_info("Program code %s version %s\n", program_code, kConverterVersion);

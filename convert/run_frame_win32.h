@@ -9,11 +9,16 @@
 
 #include <cstdint>
 
+struct ScriptStage;
+
 // The version text of both programs.
 extern const char kConverterVersion[];
 
 // The exit code of a start-up failure.
 constexpr int kStartupFailureExit = 3;
+
+// A converter's script stages.
+constexpr int kConverterStages = 2;
 
 struct ConverterIdentity {
     const char* program_code;  // ten characters
@@ -28,6 +33,9 @@ struct ConverterIdentity {
     // The environment variable whose value the run takes a work folder from
     // for these words, or none; none for a program that makes none.
     const char* (*work_folder_variable)(int32_t argc, const char* const* argv);
+    // The script stages, whose lines hand over the paths they may append
+    // to (stage_progress_paths).
+    const ScriptStage* stages[kConverterStages];
 };
 
 // Stores the program code and fills progress_path with the default path.
@@ -42,8 +50,9 @@ void print_identity_banner(const ConverterIdentity& identity, const char* const*
 // kMaskPathSize bytes), fills command_line_files and, when every word and
 // every environment value the run takes a path or a program from fit the code
 // page (code_page_words_win32.h) and the run's files are apart
-// (run_files_win32.h), opens the progress file; the usage path keeps the
-// progress file off the one path given too. The values are those of the
+// (run_files_win32.h; the stages' paths those of the identity's stages),
+// opens the progress file; the usage path keeps the progress file off the
+// one path given too. The values are those of the
 // progress file's default path while no option word replaced it, QV_INST and
 // QV_NX_VERSION_STRING past the usage path, TEMP when the words ask for a
 // confirm file, and the identity's work folder variable. 1 when the

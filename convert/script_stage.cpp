@@ -52,6 +52,27 @@ void append_stage_words(StrList& words, const ScriptStage& stage, const char* sc
     }
 }
 
+std::vector<std::string> stage_progress_paths(const ScriptStage* const* stages, int count,
+                                              int32_t argc, const char* const* argv) {
+    std::vector<std::string> paths;
+    for (int s = 0; s < count && stages[s]; s++) {
+        StrList words;
+        append_stage_words(words, *stages[s], "", "", "", argc, argv);
+        // After the script, the input and the output.
+        for (uint32_t i = 3; i + 1 < static_cast<uint32_t>(words.item_count()); i++) {
+            if (str_equal_nocase(words.get(i), "append_progress_file") != 1)
+                continue;
+            std::string path = words.get(i + 1);
+            bool listed = false;
+            for (const std::string& p : paths)
+                listed = listed || p == path;
+            if (!listed)
+                paths.push_back(path);
+        }
+    }
+    return paths;
+}
+
 std::string stage_script_path(const ScriptStage& stage) {
     std::string path;
     int field = 0;

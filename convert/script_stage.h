@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class StrList;
 
@@ -77,6 +78,15 @@ void append_user_words(StrList& words, int32_t argc, const char* const* argv);
 void append_stage_words(StrList& words, const ScriptStage& stage, const char* script,
                         const char* input, const char* output, int32_t argc,
                         const char* const* argv);
+
+// Every path that the lines of `stages` (a none entry ends the list; at most
+// `count`) hand over after the word append_progress_file in any letter case,
+// each listed once in the order found: the user's words as a stage gets them,
+// then its fixed words and the progress path handed over after them. Which
+// one a stage appends to is its own affair, so every one is a file the run
+// writes to. Taken word by word, as a stage may pair the words otherwise.
+std::vector<std::string> stage_progress_paths(const ScriptStage* const* stages, int count,
+                                              int32_t argc, const char* const* argv);
 
 // The script path of `stage` with its fields filled from the environment (an
 // unset variable fills in as the empty text), at full length.

@@ -81,6 +81,40 @@ TEST(ConvertStage, UserWordsProgressPathAndFixedWords) {
     }
 }
 
+// Every path a stage's line hands over after append_progress_file, as the
+// stage gets its words: a progress_file pair taken out can join an
+// append_progress_file word to the word after the pair, and a last one
+// alone to the stage's first fixed word.
+TEST(ConvertStage, ProgressPathsAreEveryWordAfterAppendProgressFile) {
+    const ScriptStage bare = {nullptr, {}, "", {}, {nullptr}, "", "", print_debug};
+    const ScriptStage* both[] = {&kStage, &bare};
+    struct Case {
+        std::vector<const char*> options;
+        std::vector<std::string> paths;
+    };
+    const Case cases[] = {
+        {{}, {}},
+        {{"noinfo", "progress_file", "run.log"}, {"run.log"}},
+        {{"append_progress_file", "in.stp", "progress_file", "run.log"}, {"in.stp", "run.log"}},
+        {{"Append_Progress_File", "a.log", "APPEND_PROGRESS_FILE", "b.log", "append_progress_file",
+          "a.log"},
+         {"a.log", "b.log"}},
+        {{"append_progress_file", "progress_file", "run.log", "in.stp"}, {"in.stp", "run.log"}},
+        {{"append_progress_file", "append_progress_file", "x"}, {"append_progress_file", "x"}},
+        {{"noinfo", "append_progress_file"}, {"noheader"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<const char*> argv = {"Inbridge.exe", "in.stp", "out.prt"};
+        argv.insert(argv.end(), c.options.begin(), c.options.end());
+        SCOPED_TRACE(argv.size() > 3 ? argv[3] : "no words");
+        EXPECT_EQ(stage_progress_paths(both, 2, static_cast<int32_t>(argv.size()), argv.data()),
+                  c.paths);
+    }
+    // The usage path hands nothing over.
+    const char* usage[] = {"Inbridge.exe", "in.stp"};
+    EXPECT_TRUE(stage_progress_paths(both, 2, 2, usage).empty());
+}
+
 TEST(ConvertStage, ScriptPathFillsItsFieldsAtFullLength) {
     std::string long_install(3000, 'i');
     set_env("BRIDGES_TEST_A", long_install.c_str());

@@ -34,6 +34,7 @@ const ConverterIdentity kInbridge = {
     "NX ",
     "  Usage - STEP-NX <input step> <output nx> \n",
     unpacking_folder_variable,
+    {&kStepToZntStage, &kZntToNxStage},
 };
 
 // "Successfully created" needs an output that this run wrote: an older one

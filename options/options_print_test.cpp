@@ -378,6 +378,26 @@ const RowsCase kRowsCases[] = {
      "| materials     |                    | store colours on solids          |\n"
      "| remove_axis_  | OFF                | Remove groups with axis systems  |\n"
      "| system_groups |                    |                                  |\n"},
+    // Each text row alone, so that a row keyed on its neighbour's option
+    // shows.
+    {"as_leaf_node_args l",
+     "| concat_assy   | OFF                | Assy toplevel name NOT prefixed  |\n"
+     "| delete_parts  | OFF                | Use pre-existing assembly parts  |\n"
+     "| leaf_node_args| l                                                     |\n"
+     "| Polys to tris | ON                 | Convert polygons to tristrips    |\n"
+     "| create_       | OFF                | Dont create material entities -  |\n"
+     "| materials     |                    | store colours on solids          |\n"
+     "| remove_axis_  | OFF                | Remove groups with axis systems  |\n"
+     "| system_groups |                    |                                  |\n"},
+    {"as_top_level_args a",
+     "| concat_assy   | OFF                | Assy toplevel name NOT prefixed  |\n"
+     "| delete_parts  | OFF                | Use pre-existing assembly parts  |\n"
+     "| top_level_args| a                                                     |\n"
+     "| Polys to tris | ON                 | Convert polygons to tristrips    |\n"
+     "| create_       | OFF                | Dont create material entities -  |\n"
+     "| materials     |                    | store colours on solids          |\n"
+     "| remove_axis_  | OFF                | Remove groups with axis systems  |\n"
+     "| system_groups |                    |                                  |\n"},
     // Values that print no row: defaults given explicitly, remove_features
     // stored as 2, tag_holes_xml stored as 2, analyse without a tolerance,
     // diagnostics without the surface check.

@@ -23,6 +23,7 @@ const ConverterIdentity kOutbridge = {
     "STEP ",
     "  Usage - NX-STEP <input nx> <output step> \n",
     nullptr,
+    {&kNxToZntStage, &kZntToStepStage},
 };
 
 constexpr int kRunFailedExit = 1;

@@ -25,15 +25,95 @@ bool not_found(DWORD error) {
     return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
 }
 
+bool is_separator(wchar_t c) {
+    return c == L'\\' || c == L'/';
+}
+
+bool starts_with(const std::wstring& text, const wchar_t* prefix) {
+    return text.compare(0, wcslen(prefix), prefix) == 0;
+}
+
+// A drive's root ("C:\") keeps its own separator.
+std::wstring without_trailing_separators(const std::wstring& path) {
+    size_t keep = path.size();
+    while (keep > 3 && is_separator(path[keep - 1]))
+        keep--;
+    return path.substr(0, keep);
+}
+
+// `path` in UTF-16 with the current folder and drive applied, as the ANSI
+// file calls would take it, through the wide call, which takes paths of any
+// length. False when the platform cannot make one.
+bool wide_full_path(const char* path, std::wstring* full) {
+    int length = MultiByteToWideChar(CP_ACP, 0, path, -1, nullptr, 0);
+    if (length <= 0)
+        return false;
+    std::wstring wide(static_cast<size_t>(length), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, path, -1, &wide[0], length);
+    DWORD size = GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
+    if (size == 0)
+        return false;
+    std::wstring made(size, L'\0');
+    DWORD got = GetFullPathNameW(wide.c_str(), size, &made[0], nullptr);
+    // The current folder changed between the two calls: nothing certain.
+    if (got == 0 || got >= size)
+        return false;
+    made.resize(got);
+    *full = without_trailing_separators(made);
+    return true;
+}
+
+// The name the wide calls take for a full path: with the \\?\ prefix no
+// length limit applies and the path is taken as it stands. Device paths
+// (\\.\) and prefixed ones stay as they are.
+std::wstring long_name(const std::wstring& full) {
+    if (starts_with(full, L"\\\\?\\") || starts_with(full, L"\\\\.\\"))
+        return full;
+    if (starts_with(full, L"\\\\"))
+        return L"\\\\?\\UNC\\" + full.substr(2);
+    return L"\\\\?\\" + full;
+}
+
+// The offset of the last separator; std::wstring::npos when there is none.
+size_t last_separator(const std::wstring& full) {
+    size_t at = full.size();
+    while (at > 0 && !is_separator(full[at - 1]))
+        at--;
+    return at > 0 ? at - 1 : std::wstring::npos;
+}
+
+// A full path whose last name is cut at its first colon: on NTFS
+// "out.prt::$DATA" and "out.prt:log" are the file out.prt.
+std::wstring without_stream_name(const std::wstring& full) {
+    size_t name = last_separator(full);
+    size_t colon = full.find(L':', name == std::wstring::npos ? 0 : name + 1);
+    if (colon == std::wstring::npos)
+        return full;
+    return without_trailing_separators(full.substr(0, colon));
+}
+
+// "\\.\NUL": the full path the platform makes of a device name (NUL, CON,
+// nul.log). Some of them, CON among them, do not open without access rights,
+// so the handle alone cannot tell.
+bool is_device_path(const std::wstring& full) {
+    return full.size() > 4 && starts_with(full, L"\\\\.\\") && last_separator(full) == 3;
+}
+
+// Equal ignoring letter case alone, as the file system compares names; a
+// linguistic comparison would also take "ss" for the German sharp s.
+bool equal_ignoring_case(const std::wstring& a, const std::wstring& b) {
+    return CompareStringOrdinal(a.c_str(), -1, b.c_str(), -1, TRUE) == CSTR_EQUAL;
+}
+
 // Only "not found" says that nothing is there, and only when the folder holds
 // no entry of that name either. On Windows the search finds a link whose
 // target is missing; under Wine it fails with ERROR_NO_MORE_FILES instead of
 // "not found", so any other answer leaves it open too.
-Lookup failed_lookup(const char* path) {
+Lookup failed_lookup(const std::wstring& name) {
     if (!not_found(GetLastError()))
         return Lookup::kFailed;
-    WIN32_FIND_DATAA entry;
-    HANDLE search = FindFirstFileA(path, &entry);
+    WIN32_FIND_DATAW entry;
+    HANDLE search = FindFirstFileW(name.c_str(), &entry);
     if (search != INVALID_HANDLE_VALUE) {
         FindClose(search);
         return Lookup::kDangling;
@@ -43,11 +123,16 @@ Lookup failed_lookup(const char* path) {
 
 // Opened with no access rights, so that a file in use, or one the user may
 // not read, still answers; folders open too.
-Lookup file_id(const char* path, FileId* id) {
-    HANDLE file = CreateFileA(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                              nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+HANDLE open_entry(const std::wstring& name) {
+    return CreateFileW(name.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                       nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+}
+
+Lookup file_id(const std::wstring& full, FileId* id) {
+    const std::wstring name = long_name(full);
+    HANDLE file = open_entry(name);
     if (file == INVALID_HANDLE_VALUE)
-        return failed_lookup(path);
+        return failed_lookup(name);
     if (GetFileType(file) != FILE_TYPE_DISK) {
         CloseHandle(file);
         return Lookup::kDevice;
@@ -67,72 +152,66 @@ bool same_id(const FileId& a, const FileId& b) {
     return a.volume == b.volume && a.high == b.high && a.low == b.low;
 }
 
-// "\\.\NUL": the full path the platform makes of a device name (NUL, CON,
-// nul.log). Some of them, CON among them, do not open without access rights,
-// so the handle alone cannot tell.
-bool is_device_path(const std::string& full) {
-    return full.size() > 4 && full.compare(0, 4, "\\\\.\\") == 0 &&
-           last_separator(full, CP_ACP) == 3;
-}
-
-// Equal ignoring letter case alone, as the file system compares names; a
-// linguistic comparison would also take "ss" for the German sharp s.
-bool equal_ignoring_case(const std::string& a, const std::string& b) {
-    int wide_a = MultiByteToWideChar(CP_ACP, 0, a.c_str(), -1, nullptr, 0);
-    int wide_b = MultiByteToWideChar(CP_ACP, 0, b.c_str(), -1, nullptr, 0);
-    if (wide_a <= 0 || wide_b <= 0)
-        return a == b;
-    std::wstring first(wide_a, L'\0'), second(wide_b, L'\0');
-    MultiByteToWideChar(CP_ACP, 0, a.c_str(), -1, &first[0], wide_a);
-    MultiByteToWideChar(CP_ACP, 0, b.c_str(), -1, &second[0], wide_b);
-    return CompareStringOrdinal(first.c_str(), -1, second.c_str(), -1, TRUE) == CSTR_EQUAL;
-}
-
-// Calls visit(offset, length) for each character of `text` as `code_page`
-// reads it: a lead byte and its trail byte are one character.
-template <typename Visit>
-void each_character(const std::string& text, unsigned code_page, Visit visit) {
-    const char* start = text.c_str();
-    const char* end = start + text.size();
-    for (const char* p = start; p < end;) {
-        const char* next = CharNextExA(static_cast<WORD>(code_page), p, 0);
-        if (next <= p || next > end)
-            next = p + 1;
-        visit(static_cast<size_t>(p - start), static_cast<size_t>(next - p));
-        p = next;
-    }
-}
-
-bool is_separator(const std::string& text, size_t at, size_t length) {
-    return length == 1 && (text[at] == '\\' || text[at] == '/');
-}
-
 // Splits a full path into its folder, without trailing separators unless it
 // is a drive's root, and its last name.
-void split_last_name(const std::string& full, std::string* folder, std::string* name) {
-    size_t cut = last_separator(full, CP_ACP);
-    if (cut == std::string::npos)
+void split_last_name(const std::wstring& full, std::wstring* folder, std::wstring* name) {
+    size_t cut = last_separator(full);
+    if (cut == std::wstring::npos)
         cut = full.size() - 1;
-    *folder = without_trailing_separators(full.substr(0, cut + 1), CP_ACP);
+    *folder = without_trailing_separators(full.substr(0, cut + 1));
     *name = full.substr(cut + 1);
 }
 
 // The third test, for names of which at most one file exists: the same last
 // name in one folder. A folder that is not there holds no file.
-Sameness same_place(const std::string& full_a, const std::string& full_b) {
-    std::string folder_a, name_a, folder_b, name_b;
+Sameness same_place(const std::wstring& full_a, const std::wstring& full_b) {
+    std::wstring folder_a, name_a, folder_b, name_b;
     split_last_name(full_a, &folder_a, &name_a);
     split_last_name(full_b, &folder_b, &name_b);
     if (name_a.empty() || !equal_ignoring_case(name_a, name_b))
         return Sameness::kApart;
     FileId id_a, id_b;
-    Lookup a = file_id(folder_a.c_str(), &id_a);
-    Lookup b = file_id(folder_b.c_str(), &id_b);
+    Lookup a = file_id(folder_a, &id_a);
+    Lookup b = file_id(folder_b, &id_b);
     if (a == Lookup::kMissing || b == Lookup::kMissing)
         return Sameness::kApart;
     if (a != Lookup::kFound || b != Lookup::kFound)
         return Sameness::kCannotTell;
     return same_id(id_a, id_b) ? Sameness::kSame : Sameness::kApart;
+}
+
+// The path the platform gives for an open handle, links followed; empty when
+// it gives none.
+std::wstring final_path(HANDLE handle) {
+    DWORD size = GetFinalPathNameByHandleW(handle, nullptr, 0, FILE_NAME_NORMALIZED);
+    if (size == 0)
+        return L"";
+    std::wstring path(size, L'\0');
+    DWORD got = GetFinalPathNameByHandleW(handle, &path[0], size, FILE_NAME_NORMALIZED);
+    if (got == 0 || got >= size)
+        return L"";
+    path.resize(got);
+    return path;
+}
+
+// Whether the entry at `full`, which the platform shows as no link, is the
+// file its handle leads to: the handle's final path is its folder's final
+// path and its own last name. Wine shows a host symbolic link to a file as
+// that file, and there the final path names the target instead.
+bool leads_to_itself(const std::wstring& full, HANDLE file) {
+    std::wstring folder, name;
+    split_last_name(full, &folder, &name);
+    HANDLE folder_handle = open_entry(long_name(folder));
+    if (folder_handle == INVALID_HANDLE_VALUE)
+        return false;
+    std::wstring expected = final_path(folder_handle);
+    CloseHandle(folder_handle);
+    std::wstring got = final_path(file);
+    if (expected.empty() || got.empty() || name.empty())
+        return false;
+    if (!is_separator(expected.back()))
+        expected += L'\\';
+    return equal_ignoring_case(expected + name, got);
 }
 
 }  // namespace
@@ -142,42 +221,24 @@ size_t utf16_length(const std::string& text, unsigned code_page) {
         return 0;
     if (text.size() > INT32_MAX)
         return SIZE_MAX;
-    int length = MultiByteToWideChar(code_page, 0, text.data(), static_cast<int>(text.size()),
-                                     nullptr, 0);
+    int length =
+        MultiByteToWideChar(code_page, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
     return length > 0 ? static_cast<size_t>(length) : SIZE_MAX;
 }
 
-size_t last_separator(const std::string& path, unsigned code_page) {
-    size_t last = std::string::npos;
-    each_character(path, code_page, [&](size_t at, size_t length) {
-        if (is_separator(path, at, length))
-            last = at;
-    });
-    return last;
-}
-
 std::string without_trailing_separators(const std::string& path, unsigned code_page) {
+    // Walked by characters: a lead byte and its trail byte are one, so a
+    // trail byte 0x5C is never taken for a separator.
     size_t keep = 0;
-    each_character(path, code_page, [&](size_t at, size_t length) {
-        if (!is_separator(path, at, length))
+    for (size_t at = 0; at < path.size();) {
+        const BYTE byte = static_cast<BYTE>(path[at]);
+        const size_t length = IsDBCSLeadByteEx(code_page, byte) && at + 1 < path.size() ? 2 : 1;
+        if (length == 2 || (byte != '\\' && byte != '/'))
             keep = at + length;
-    });
+        at += length;
+    }
     const size_t root = path.size() < 3 ? path.size() : 3;
     return path.substr(0, keep > root ? keep : root);
-}
-
-std::string without_stream_name(const std::string& full, unsigned code_page) {
-    // The first colon after the last separator.
-    size_t colon = std::string::npos;
-    each_character(full, code_page, [&](size_t at, size_t length) {
-        if (is_separator(full, at, length))
-            colon = std::string::npos;
-        else if (colon == std::string::npos && length == 1 && full[at] == ':')
-            colon = at;
-    });
-    if (colon == std::string::npos)
-        return full;
-    return without_trailing_separators(full.substr(0, colon), code_page);
 }
 
 bool make_full_path(const char* path, std::string* full) {
@@ -209,20 +270,21 @@ bool path_fits(const char* path) {
 }
 
 Sameness same_file(const char* a, const char* b) {
-    std::string full_a, full_b;
-    if (!make_full_path(a, &full_a) || !make_full_path(b, &full_b))
+    std::wstring full_a, full_b;
+    if (!wide_full_path(a, &full_a) || !wide_full_path(b, &full_b))
         return Sameness::kCannotTell;
-    full_a = without_stream_name(full_a, CP_ACP);
-    full_b = without_stream_name(full_b, CP_ACP);
-    if (equal_ignoring_case(full_a, full_b))
-        return Sameness::kSame;
+    full_a = without_stream_name(full_a);
+    full_b = without_stream_name(full_b);
+    // A device is no file, also when the other name is the same device.
     if (is_device_path(full_a) || is_device_path(full_b))
         return Sameness::kApart;
     FileId id_a, id_b;
-    Lookup found_a = file_id(full_a.c_str(), &id_a);
-    Lookup found_b = file_id(full_b.c_str(), &id_b);
+    Lookup found_a = file_id(full_a, &id_a);
+    Lookup found_b = file_id(full_b, &id_b);
     if (found_a == Lookup::kDevice || found_b == Lookup::kDevice)
         return Sameness::kApart;
+    if (equal_ignoring_case(full_a, full_b))
+        return Sameness::kSame;
     if (found_a == Lookup::kFound && found_b == Lookup::kFound)
         return same_id(id_a, id_b) ? Sameness::kSame : Sameness::kApart;
     // A link whose target is missing is no existing file, but it may lead to
@@ -236,4 +298,30 @@ Sameness same_file(const char* a, const char* b) {
     if (found_a != Lookup::kMissing && found_b != Lookup::kMissing)
         return Sameness::kCannotTell;
     return same_place(full_a, full_b);
+}
+
+NameRemoval name_removal(const char* path) {
+    std::wstring full;
+    if (!wide_full_path(path, &full))
+        return NameRemoval::kUnsafe;
+    if (is_device_path(full))
+        return NameRemoval::kNothing;
+    const std::wstring name = long_name(full);
+    DWORD attributes = GetFileAttributesW(name.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return failed_lookup(name) == Lookup::kMissing ? NameRemoval::kNothing
+                                                       : NameRemoval::kUnsafe;
+    // A link the platform shows as one is deleted itself, never its target.
+    if (attributes & FILE_ATTRIBUTE_REPARSE_POINT)
+        return NameRemoval::kItself;
+    HANDLE file = open_entry(name);
+    if (file == INVALID_HANDLE_VALUE)
+        return NameRemoval::kUnsafe;
+    NameRemoval removal = NameRemoval::kUnsafe;
+    if (GetFileType(file) != FILE_TYPE_DISK)
+        removal = NameRemoval::kNothing;
+    else if (leads_to_itself(full, file))
+        removal = NameRemoval::kItself;
+    CloseHandle(file);
+    return removal;
 }

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "tests/deep_folder_win32.h"
 #include "tests/folder_link_win32.h"
 #include "tests/test_support.h"
 
@@ -47,8 +48,8 @@ TEST(FullPath, ResolvesAgainstTheCurrentFolder) {
 std::string short_name_in(const std::string& folder, const std::string& name) {
     WIN32_FIND_DATAA entry;
     HANDLE search = FindFirstFileA((folder + "\\" + name).c_str(), &entry);
-    EXPECT_NE(search, INVALID_HANDLE_VALUE) << "FindFirstFileA(" << name << "): error "
-                                            << GetLastError();
+    EXPECT_NE(search, INVALID_HANDLE_VALUE)
+        << "FindFirstFileA(" << name << "): error " << GetLastError();
     if (search == INVALID_HANDLE_VALUE)
         return "";
     FindClose(search);
@@ -74,8 +75,14 @@ TEST(SameFile, TellsAnotherNameForAFileFromAnotherFile) {
     std::string prefixed = "\\\\?\\" + not_yet;
     std::string other_drive = other_drive_name(model);
     std::string other_drive_not_yet = other_drive_name(not_yet);
-    // Every ANSI file call fails past MAX_PATH.
+    // Every ANSI file call fails past MAX_PATH; the wide ones still judge.
     std::string deep = ".\\" + std::string(280, 'd') + "\\a_long_model_name.stp";
+    DeepFolder deep_folder(folder.path(), std::string(250, 'e'));
+    ASSERT_TRUE(deep_folder.made());
+    deep_folder.write("deep.stp", "deep model");
+    const std::string deep_file = deep_folder.path() + "\\deep.stp";
+    ASSERT_TRUE(deep_folder.hard_link("deep.stp", folder.file("deep_alias.stp")));
+    FolderLink deep_link(folder.file("deep_link"), deep_folder.path());
     // Links whose targets are missing: one to the file still to be made, one
     // to a file gone for good.
     FileLink to_not_yet(folder.file("to_not_yet.log"), not_yet);
@@ -112,14 +119,24 @@ TEST(SameFile, TellsAnotherNameForAFileFromAnotherFile) {
         {"sub", model, kApart},
         // No file can have this name, so a call fails with more than "not found".
         {"a<b.stp", model, Sameness::kCannotTell},
-        {deep, model, Sameness::kCannotTell},
-        {deep, "not_yet.prt", Sameness::kCannotTell},
-        // Devices: no disk file is behind them, whatever the other name.
+        // Past MAX_PATH: a folder that is not there holds no file, and an
+        // existing file is judged by its identity.
+        {deep, model, kApart},
+        {deep, "not_yet.prt", kApart},
+        {deep_file, "deep_alias.stp", kSame},
+        {deep_file, model, kApart},
+        {deep_folder.path() + "\\not_yet.prt", "not_yet.prt", kApart},
+        {deep_link.made() ? "deep_link\\not_yet.prt" : deep_folder.path() + "\\not_yet.prt",
+         deep_folder.path() + "\\NOT_YET.PRT", kSame},
+        // Devices: no disk file is behind them, whatever the other name, the
+        // same device included.
         {"NUL", model, kApart},
         {"nul", "not_yet.prt", kApart},
         {"nul.log", model, kApart},
         {"CON", model, kApart},
-        {"NUL", "nul", kSame},
+        {"NUL", "nul", kApart},
+        {"\\\\.\\NUL", "nul.log", kApart},
+        {"CON", "con", kApart},
         {"NUL", "a<b.stp", kApart},
         // A link whose target is missing may lead to a name with nothing
         // behind it, but never to an existing file.
@@ -133,7 +150,7 @@ TEST(SameFile, TellsAnotherNameForAFileFromAnotherFile) {
         {"not_yet.prt:log:$DATA", ".\\NOT_YET.PRT", kSame},
         {"not_yet.prt:log", model, kApart},
     };
-    EXPECT_TRUE(link.made()) << "no folder link could be made";
+    EXPECT_TRUE(link.made() && deep_link.made()) << "no folder link could be made";
     EXPECT_TRUE(to_not_yet.made() && to_gone.made()) << "no file link could be made";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.a + " | " + c.b);
@@ -176,8 +193,8 @@ std::string in_932(const std::wstring& wide) {
 
 // In a double-byte code page the platform counts a path in UTF-16
 // characters, and the second byte of a character can be 0x5C, the
-// backslash: the helpers walk the path by characters.
-TEST(PathText, DoubleByteCodePageCountsAndSplitsByCharacters) {
+// backslash: the trim walks the path by characters.
+TEST(PathText, DoubleByteCodePageCountsAndTrimsByCharacters) {
     if (!IsValidCodePage(932))
         GTEST_SKIP() << "no code page 932";
     // "ソ" is 0x83 0x5C and "表" 0x95 0x5C in code page 932.
@@ -198,28 +215,22 @@ TEST(PathText, DoubleByteCodePageCountsAndSplitsByCharacters) {
     EXPECT_TRUE(full_path_fits(too_long.substr(0, too_long.size() - 2), 932));
     EXPECT_EQ(utf16_length("", 932), 0u);
 
-    struct Case {
-        std::string path;
-        size_t separator;     // last_separator
-        std::string trimmed;  // without_trailing_separators
-        std::string file;     // without_stream_name
-    };
     const std::string dir = "C:\\d" + so + "\\";
-    const Case cases[] = {
-        {dir + hyo + ".stp", dir.size() - 1, dir + hyo + ".stp", dir + hyo + ".stp"},
-        {dir + so, dir.size() - 1, dir + so, dir + so},
-        {dir + so + "\\\\", dir.size() + 3, dir + so, dir + so + "\\\\"},
-        {dir + hyo + ".prt::$DATA", dir.size() - 1, dir + hyo + ".prt::$DATA", dir + hyo + ".prt"},
-        {dir + so + ":log", dir.size() - 1, dir + so + ":log", dir + so},
-        {"C:\\", 2, "C:\\", "C:\\"},
-        {"C:\\\\", 3, "C:\\", "C:\\\\"},
-        {so, std::string::npos, so, so},
+    const struct {
+        std::string path;
+        std::string trimmed;
+    } cases[] = {
+        {dir + hyo + ".stp", dir + hyo + ".stp"},
+        {dir + so, dir + so},
+        {dir + so + "\\\\", dir + so},
+        {dir + hyo + "\\" + so, dir + hyo + "\\" + so},
+        {"C:\\", "C:\\"},
+        {"C:\\\\", "C:\\"},
+        {so, so},
     };
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
-        EXPECT_EQ(last_separator(c.path, 932), c.separator);
         EXPECT_EQ(without_trailing_separators(c.path, 932), c.trimmed);
-        EXPECT_EQ(without_stream_name(c.path, 932), c.file);
     }
 }
 

@@ -60,6 +60,11 @@ class DeepFolder {
         CloseHandle(file);
         return bytes;
     }
+    // A hard link at `link` (a path that fits) to the file `name` in it.
+    bool hard_link(const std::string& name, const std::string& link) const {
+        std::wstring wide_link(link.begin(), link.end());
+        return CreateHardLinkW(wide_link.c_str(), wide(name).c_str(), nullptr) != 0;
+    }
     bool exists(const std::string& name) const {
         return GetFileAttributesW(wide(name).c_str()) != INVALID_FILE_ATTRIBUTES;
     }

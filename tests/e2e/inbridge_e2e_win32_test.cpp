@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "tests/e2e/converter_e2e_win32.h"
+#include "tests/folder_link_win32.h"
 
 namespace {
 
@@ -478,6 +480,7 @@ TEST_F(InbridgeE2E, HostileWordsStartNothing) {
 }
 
 TEST_F(InbridgeE2E, IntermediateFileNeverCostsAUserFile) {
+    std::unique_ptr<FileLink> link;
     struct Case {
         const char* name;
         std::function<void()> setup;
@@ -546,6 +549,24 @@ TEST_F(InbridgeE2E, IntermediateFileNeverCostsAUserFile) {
          [this] {
              EXPECT_FALSE(path_exists(work("part.prt")));
              EXPECT_FALSE(path_exists(work("part.znt")));
+         }},
+        // Wine shows a host link to a file as the file, and deleting it
+        // deletes its target: the leftover stays, and so does the document.
+        {"leftover that is a link to another file",
+         [this, &link] {
+             write_binary(work("important.doc"), "the user's document\n");
+             link = std::make_unique<FileLink>(work("part.znt"), work("important.doc"));
+             ASSERT_TRUE(link->made());
+         },
+         {"part.stp", "part.prt", "debug"},
+         "Error: Leftover intermediate file [part.znt] cannot be deleted - no stage run\n" +
+             std::string(kCompletion) + footer(kNoData),
+         "",
+         [this, &link] {
+             EXPECT_EQ(file("important.doc"), "the user's document\n");
+             EXPECT_EQ(file("part.znt"), "the user's document\n");
+             EXPECT_FALSE(path_exists(work("part.prt")));
+             link.reset();
          }},
     };
     for (const Case& c : cases) {

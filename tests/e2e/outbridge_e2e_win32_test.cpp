@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/e2e/converter_e2e_win32.h"
+#include "tests/folder_link_win32.h"
 
 namespace {
 
@@ -291,6 +292,25 @@ TEST_F(OutbridgeE2E, ProgressFileLostToAStageEndsWithoutFooterAndConfirmsAFailur
         EXPECT_EQ(file("part.stp"), "NX data\nnx2306_znt\nznt_STEP\n");
         EXPECT_EQ(read_binary(confirm_file()), eol(c.confirm));
     }
+}
+
+// Wine shows a host link to a file as the file, and deleting it deletes its
+// target: a leftover intermediate file that is such a link stays, no stage
+// runs, and the document it leads to is neither deleted nor overwritten.
+TEST_F(OutbridgeE2E, LeftoverIntermediateLinkCostsNoUserFile) {
+    write_binary(work("important.doc"), "the user's document\n");
+    FileLink link(work("part.znt"), work("important.doc"));
+    ASSERT_TRUE(link.made());
+    ProgramRun r = run({"part.prt", "part.stp", "debug"});
+    EXPECT_EQ(r.exit_code, 1u);
+    const std::string refusal =
+        "Error: Leftover intermediate file [part.znt] cannot be deleted - no stage run\n";
+    EXPECT_EQ(r.console, eol(banner("part.prt", "part.stp", log_path()) + footer(kNoData)));
+    EXPECT_EQ(after_options(log()), eol(refusal + completion(1) + footer(kNoData)));
+    EXPECT_EQ(starts(), "");
+    EXPECT_EQ(file("important.doc"), "the user's document\n");
+    EXPECT_EQ(file("part.znt"), "the user's document\n");
+    EXPECT_FALSE(path_exists(work("part.stp")));
 }
 
 TEST_F(OutbridgeE2E, HostileWordsStartNothing) {

@@ -97,8 +97,27 @@ TEST_P(StartUpE2E, FilesOfTheRunTakenStopTheRunAndTouchNothing) {
         {{out, "Progress_File", in}, false, progress(in, "input")},
         {{out, "env_file", "progress_file", in}, false, progress(in, "input")},
         {{out, "Progress_File", out}, false, progress(out, "output")},
+        {{out, "Progress_File", "part.znt"}, false, progress("part.znt", "intermediate")},
+        // Every append_progress_file word hands the stages a path they may
+        // append to, ahead of the parser's progress file, in any letter case
+        // and wherever a progress_file pair taken out leaves it.
+        {{out, "append_progress_file", in, "progress_file", "run.log"},
+         false,
+         progress(in, "input")},
+        {{out, "Append_Progress_File", out, "progress_file", "run.log"},
+         false,
+         progress(out, "output")},
+        {{out, "append_progress_file", "progress_file", "run.log", in},
+         false,
+         progress(in, "input")},
+        {{out, "attributes_file", "at.txt", "append_progress_file", "at.txt", "progress_file",
+          "run.log"},
+         false,
+         progress("at.txt", "attributes_file")},
         // A file word in any letter case names a file the stages may read.
-        {{out, "Env_File", "s.env", "progress_file", "s.env"}, false, progress("s.env", "env_file")},
+        {{out, "Env_File", "s.env", "progress_file", "s.env"},
+         false,
+         progress("s.env", "env_file")},
         {{out}, true, progress(work(in), "input")},
         {{".\\" + in},
          false,
@@ -112,6 +131,7 @@ TEST_P(StartUpE2E, FilesOfTheRunTakenStopTheRunAndTouchNothing) {
     write_binary(work("m.msk"), "a mask\n");
     write_binary(work("s.env"), "settings\n");
     write_binary(work("mm.txt"), "materials\n");
+    write_binary(work("at.txt"), "attributes\n");
     write_binary(work(long_mask), "a long mask\n");
     ASSERT_TRUE(CreateHardLinkA(work(alias).c_str(), work(in).c_str(), nullptr));
     for (const Case& c : cases) {
@@ -133,6 +153,7 @@ TEST_P(StartUpE2E, FilesOfTheRunTakenStopTheRunAndTouchNothing) {
         EXPECT_EQ(read_binary(work("m.msk")), "a mask\n");
         EXPECT_EQ(read_binary(work("s.env")), "settings\n");
         EXPECT_EQ(read_binary(work("mm.txt")), "materials\n");
+        EXPECT_EQ(read_binary(work("at.txt")), "attributes\n");
         EXPECT_EQ(read_binary(work(long_mask)), "a long mask\n");
         EXPECT_FALSE(path_exists(work("run.log")));
         EXPECT_FALSE(path_exists(work("run2.log")));
@@ -282,6 +303,10 @@ TEST_P(StartUpE2E, PathsPastMaxPathStopTheRun) {
         {{deep + "\\" + in, deep + "\\.\\" + in}, deep + "\\" + in},
         {{in, deep + "\\" + out}, deep + "\\" + out},
         {{in, out, "progress_file", deep + "\\run.log"}, deep + "\\run.log"},
+        {{in, out, "progress_file", "run.log", "Progress_File", deep + "\\run.log"},
+         deep + "\\run.log"},
+        {{in, out, "append_progress_file", deep + "\\run.log", "progress_file", "run.log"},
+         deep + "\\run.log"},
         {{in, out, "env_file", deep + "\\s.env"}, deep + "\\s.env"},
     };
     for (const Case& c : cases) {
@@ -300,6 +325,7 @@ TEST_P(StartUpE2E, PathsPastMaxPathStopTheRun) {
         EXPECT_EQ(folder.read(out), "an earlier deep output\n");
         EXPECT_FALSE(folder.exists("part.znt"));
         EXPECT_FALSE(folder.exists("run.log"));
+        EXPECT_FALSE(path_exists(work("run.log")));
         EXPECT_FALSE(path_exists(work(out)));
         EXPECT_FALSE(path_exists(work(no_ext)));
         EXPECT_FALSE(path_exists(log_path()));
@@ -307,15 +333,26 @@ TEST_P(StartUpE2E, PathsPastMaxPathStopTheRun) {
 }
 
 // A device is no file: the log may go to NUL, and a mask may be read from it,
-// as before the same-file checks.
+// as before the same-file checks; two words may name one device.
 TEST_P(StartUpE2E, DevicesAreNoFileAndRunAsBefore) {
     const std::string in = GetParam()->input;
     const std::string out = GetParam()->output;
     const std::string created = footer(GetParam()->created, out);
-    for (const std::string device : {"NUL", "nul", "nul.log"}) {
-        SCOPED_TRACE(device);
+    const Words cases[] = {
+        {"progress_file", "NUL"},
+        {"progress_file", "nul"},
+        {"progress_file", "nul.log"},
+        {"progress_file", "NUL", "mask", "NUL"},
+        {"progress_file", "NUL", "env_file", "NUL"},
+        {"progress_file", "\\\\.\\NUL", "Attributes_File", "nul"},
+    };
+    for (const Words& words : cases) {
+        const std::string& device = words[1];
+        SCOPED_TRACE(device + " " + words.back());
         DeleteFileA(work(out).c_str());
-        ProgramRun r = run({in, out, "progress_file", device});
+        Words all = {in, out};
+        all.insert(all.end(), words.begin(), words.end());
+        ProgramRun r = run(all);
         EXPECT_EQ(r.exit_code, 0u);
         EXPECT_EQ(r.console, eol(banner(in, out, device) + created));
         EXPECT_NE(starts().find("[append_progress_file] [" + device + "]"), std::string::npos);
@@ -332,19 +369,40 @@ TEST_P(StartUpE2E, DevicesAreNoFileAndRunAsBefore) {
 }
 
 // The confirm file is one of the program's own: when it names a file of the
-// command line it gets no line, and the console says so.
+// command line it gets no line, and the console says so, also when that
+// file's path is too long for the ANSI file calls.
 TEST_P(StartUpE2E, ConfirmFileThatNamesAFileOfTheRunGetsNoLine) {
-    const std::string input = confirm_file();
-    write_binary(input, "part data\n");
+    const std::string confirm = confirm_file();
+    write_binary(confirm, "part data\n");
     ProgramRun r =
-        run({input, GetParam()->output, "progress_file", "missing\\run.log", "confirm", "5"});
+        run({confirm, GetParam()->output, "progress_file", "missing\\run.log", "confirm", "5"});
     EXPECT_EQ(r.exit_code, 3u);
     EXPECT_EQ(r.console,
               eol("Failed To Open New Progress File\nCheck permissions on file [missing\\run.log]\n"
                   "Error: Confirm file [" +
-                  input + "] is the input file - no line written\n"));
-    EXPECT_EQ(read_binary(input), "part data\n");
+                  confirm + "] is the input file - no line written\n"));
+    EXPECT_EQ(read_binary(confirm), "part data\n");
     EXPECT_EQ(starts(), "");
+    DeleteFileA(confirm.c_str());
+
+    // The input past MAX_PATH, and the confirm file another name for it.
+    DeepFolder folder(work_, std::string(250, 'd'));
+    ASSERT_TRUE(folder.made());
+    const std::string in = "model_x" + std::string(GetParam()->input).substr(4);
+    folder.write(in, "deep part data\n");
+    ASSERT_TRUE(folder.hard_link(in, confirm));
+    const std::string deep_in = folder.path() + "\\" + in;
+    r = run({deep_in, "o" + std::string(GetParam()->output).substr(4), "progress_file", "run.log",
+             "confirm", "5"});
+    EXPECT_EQ(r.exit_code, 3u);
+    EXPECT_EQ(r.console, eol("Error: Path [" + deep_in +
+                             "] has no full path under 260 characters - run stopped\n"
+                             "Error: Confirm file [" +
+                             confirm + "] is the input file - no line written\n"));
+    EXPECT_EQ(folder.read(in), "deep part data\n");
+    EXPECT_EQ(starts(), "");
+    EXPECT_FALSE(path_exists(work("run.log")));
+    DeleteFileA(confirm.c_str());
 }
 
 // An environment variable with a UTF-16 value (given in UTF-8), as a caller's
@@ -390,12 +448,16 @@ TEST_P(StartUpE2E, EnvironmentValuesTheCodePageCannotHoldStopTheRun) {
     const Case cases[] = {
         {"QVC_PROG_FILE", work("d" + alpha + "t" + alpha + ".log"), {in, out}, false},
         {"QVC_TEMP_DIR", scratch_.file("s" + alpha + "b"), {in, out}, false},
-        {"QV_INST", insta.substr(0, insta.size() - 1) + alpha, {in, out, "progress_file", "run.log"},
+        {"QV_INST",
+         insta.substr(0, insta.size() - 1) + alpha,
+         {in, out, "progress_file", "run.log"},
          false},
         {"QV_NX_VERSION_STRING", "2306" + alpha, {in, out, "progress_file", "run.log"}, false},
         {"TEMP", tmp_ + "\\t" + alpha, {in, out, "progress_file", "run.log"}, false},
         // Only Inbridge unpacks a package.
-        {"QV_TEMP_DIR", scratch_.file("w" + alpha), {"pkg.stpxZ", out, "progress_file", "run.log"},
+        {"QV_TEMP_DIR",
+         scratch_.file("w" + alpha),
+         {"pkg.stpxZ", out, "progress_file", "run.log"},
          true},
     };
     for (const Case& c : cases) {

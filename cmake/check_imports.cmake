@@ -1,0 +1,31 @@
+# Fails when a program imports a DLL other than KERNEL32.dll and msvcrt.dll:
+# each one is loaded at every start of the program, and the window system's
+# (USER32) also connects a console program to it.
+#   cmake -DOBJDUMP=<objdump> -DPROGRAMS=<exe>;<exe> -P check_imports.cmake
+cmake_policy(SET CMP0057 NEW)
+set(allowed "kernel32.dll;msvcrt.dll")
+set(failed "")
+foreach(program IN LISTS PROGRAMS)
+  execute_process(COMMAND "${OBJDUMP}" -p "${program}"
+                  OUTPUT_VARIABLE dump RESULT_VARIABLE result ERROR_VARIABLE error)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${OBJDUMP} -p ${program} failed: ${error}")
+  endif()
+  string(REGEX MATCHALL "DLL Name: [^\r\n]+" lines "${dump}")
+  if(NOT lines)
+    message(FATAL_ERROR "${program}: no import table found")
+  endif()
+  foreach(line IN LISTS lines)
+    string(REPLACE "DLL Name: " "" dll "${line}")
+    string(STRIP "${dll}" dll)
+    string(TOLOWER "${dll}" lower)
+    message(STATUS "${program} imports ${dll}")
+    if(NOT lower IN_LIST allowed)
+      list(APPEND failed "${program} imports ${dll}")
+    endif()
+  endforeach()
+endforeach()
+if(failed)
+  list(JOIN failed "\n" text)
+  message(FATAL_ERROR "${text}")
+endif()
