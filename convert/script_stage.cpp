@@ -1,5 +1,6 @@
 #include "convert/script_stage.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -62,11 +63,8 @@ std::vector<std::string> stage_progress_paths(const ScriptStage* const* stages, 
         for (uint32_t i = 3; i + 1 < static_cast<uint32_t>(words.item_count()); i++) {
             if (str_equal_nocase(words.get(i), "append_progress_file") != 1)
                 continue;
-            std::string path = words.get(i + 1);
-            bool listed = false;
-            for (const std::string& p : paths)
-                listed = listed || p == path;
-            if (!listed)
+            const std::string path = words.get(i + 1);
+            if (std::find(paths.begin(), paths.end(), path) == paths.end())
                 paths.push_back(path);
         }
     }

@@ -33,6 +33,23 @@ bool starts_with(const std::wstring& text, const wchar_t* prefix) {
     return text.compare(0, wcslen(prefix), prefix) == 0;
 }
 
+// `path` with the current folder and drive applied, through the platform's
+// GetFullPathNameA or GetFullPathNameW (`get`), asked first for the size.
+template <typename Char>
+bool full_path_by(DWORD(WINAPI* get)(const Char*, DWORD, Char*, Char**), const Char* path,
+                  std::basic_string<Char>* made) {
+    DWORD size = get(path, 0, nullptr, nullptr);
+    if (size == 0)
+        return false;
+    made->assign(size, Char());
+    DWORD got = get(path, size, &(*made)[0], nullptr);
+    // The current folder changed between the two calls: nothing certain.
+    if (got == 0 || got >= size)
+        return false;
+    made->resize(got);
+    return true;
+}
+
 // A drive's root ("C:\") keeps its own separator.
 std::wstring without_trailing_separators(const std::wstring& path) {
     size_t keep = path.size();
@@ -50,15 +67,9 @@ bool wide_full_path(const char* path, std::wstring* full) {
         return false;
     std::wstring wide(static_cast<size_t>(length), L'\0');
     MultiByteToWideChar(CP_ACP, 0, path, -1, &wide[0], length);
-    DWORD size = GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
-    if (size == 0)
+    std::wstring made;
+    if (!full_path_by(GetFullPathNameW, wide.c_str(), &made))
         return false;
-    std::wstring made(size, L'\0');
-    DWORD got = GetFullPathNameW(wide.c_str(), size, &made[0], nullptr);
-    // The current folder changed between the two calls: nothing certain.
-    if (got == 0 || got >= size)
-        return false;
-    made.resize(got);
     *full = without_trailing_separators(made);
     return true;
 }
@@ -242,15 +253,9 @@ std::string without_trailing_separators(const std::string& path, unsigned code_p
 }
 
 bool make_full_path(const char* path, std::string* full) {
-    DWORD size = GetFullPathNameA(path, 0, nullptr, nullptr);
-    if (size == 0)
+    std::string made;
+    if (!full_path_by(GetFullPathNameA, path, &made))
         return false;
-    std::string made(size, '\0');
-    DWORD got = GetFullPathNameA(path, size, &made[0], nullptr);
-    // The current folder changed between the two calls: nothing certain.
-    if (got == 0 || got >= size)
-        return false;
-    made.resize(got);
     *full = without_trailing_separators(made, CP_ACP);
     return true;
 }
