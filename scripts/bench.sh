@@ -24,7 +24,7 @@ cd "$work"
 for exe in Inbridge bench_baseline; do
     x86_64-w64-mingw32-strip -o "$exe.exe" "$root/build/windows/$exe.exe"
 done
-hyperfine --style basic --output=pipe --warmup 5 --runs "${BENCH_RUNS:-60}" \
+without_aslr hyperfine --style basic --output=pipe --warmup 5 --runs "${BENCH_RUNS:-60}" \
     --export-csv times.csv \
     -n Inbridge "wine Inbridge.exe sample.stp sample.prt" \
     -n baseline "wine bench_baseline.exe sample.stp sample.prt"

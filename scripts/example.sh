@@ -21,7 +21,7 @@ run_converter() {
     echo "== command"
     echo "$program.exe $input $output progress_file $log"
     status=0
-    wine "$root/build/windows/$program.exe" "$input" "$output" progress_file "$log" \
+    without_aslr wine "$root/build/windows/$program.exe" "$input" "$output" progress_file "$log" \
         </dev/null >console.txt 2>&1 || status=$?
     echo "== console"
     tr -d '\r' <console.txt
@@ -38,7 +38,7 @@ show() {
 }
 
 cd "$work"
-echo "== in $(winepath -w "$work" 2>/dev/null)"
+echo "== in $(without_aslr winepath -w "$work" 2>/dev/null)"
 echo "set QV_INST=$QV_INST"
 echo "set QV_NX_VERSION_STRING=$QV_NX_VERSION_STRING"
 echo

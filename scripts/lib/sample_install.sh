@@ -36,6 +36,6 @@ prepare_sample_run() {
         { cat "$root/build/windows-build.log"; return 1; }
     lay_out_sample_install "$work/inst" "$script"
     cp "$root/tests/fixtures/sample.stp" "$work/"
-    QV_INST=$(winepath -w "$work/inst" 2>/dev/null)
+    QV_INST=$(without_aslr winepath -w "$work/inst" 2>/dev/null)
     export QV_INST QV_NX_VERSION_STRING=2306
 }

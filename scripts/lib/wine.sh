@@ -2,6 +2,20 @@
 # repository): Wine with a prefix of the build's own and one persistent
 # wineserver for the run, from start_wine until stop_wine.
 
+# Runs a command with address-space randomisation off for it and every
+# process it starts. Wine 8's loader sits at the fixed address 0x7d000000, and
+# every Wine process maps the shared user data page at 0x7ffe0000, 48 MiB
+# above it. The kernel starts the loader's brk heap anywhere in the gigabyte
+# above the loader, so about one start in five thousand finds the heap over
+# that page and dies before it runs ("failed to map the shared user data:
+# c0000018"): a CreateProcess that fails, cmd.exe answering 9009, a stage
+# that exits 101. Without randomisation the heap follows the loader at once.
+# Every Wine program is started through this, so the processes it starts
+# inherit it.
+without_aslr() {
+    setarch "$(uname -m)" -R "$@"
+}
+
 # The wineserver that serves this prefix: its working folder is named for the
 # prefix's device and inode. Read from /proc directly, so that nothing beyond
 # bash and Wine is needed; a server that has just exited may still be listed,
@@ -37,7 +51,7 @@ start_wine() {
     # server that wineboot leaves behind, or one left by an aborted run, is
     # ended first, so that the one started here is persistent. A slow machine
     # can take longer to let the old server go, so the start is tried again.
-    wineboot -i </dev/null >/dev/null 2>&1 || echo "wineboot -i exited with $?" >&2
+    without_aslr wineboot -i </dev/null >/dev/null 2>&1 || echo "wineboot -i exited with $?" >&2
     local try
     for try in 1 2 3; do
         start_wine_server && break
@@ -48,7 +62,7 @@ start_wine() {
     # under a persistent server, stay for the whole run; started here, they
     # hold only /dev/null. cmake/wine-run.sh keeps CTest's pipe from them in
     # any case. A failure here is only reported: the tests show its effect.
-    wine cmd /c exit </dev/null >/dev/null 2>&1 ||
+    without_aslr wine cmd /c exit </dev/null >/dev/null 2>&1 ||
         echo "warning: the first Wine program of the prefix exited with $?" >&2
     return 0
 }
