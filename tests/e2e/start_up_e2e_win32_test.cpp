@@ -45,16 +45,35 @@ TEST_P(StartUpE2E, UsageEndsAtStartWithExitCode3) {
 }
 
 TEST_P(StartUpE2E, ProgressFileThatCannotOpenWritesOneConfirmLine) {
-    ProgramRun r = run({GetParam()->input, GetParam()->output, "progress_file", "missing\\run.log",
-                        "confirm", "5", "confirm", "6"});
-    EXPECT_EQ(r.exit_code, 3u);
-    EXPECT_EQ(
-        r.console,
-        eol("Failed To Open New Progress File\nCheck permissions on file [missing\\run.log]\n"));
-    EXPECT_EQ(read_binary(tmp_ + "\\qv_confirm5"), eol("13\n"));
-    EXPECT_FALSE(path_exists(tmp_ + "\\qv_confirm6"));
-    EXPECT_EQ(starts(), "");
-    EXPECT_FALSE(path_exists(work(GetParam()->output)));
+    struct Case {
+        Words words;  // after the input and output, before confirm 5 confirm 6
+        std::string line;
+    };
+    const Case cases[] = {
+        {{"progress_file", "missing\\run.log"},
+         "Failed To Open New Progress File\nCheck permissions on file [missing\\run.log]\n"},
+        // An empty path names no file: opening it fails as for any other.
+        {{"progress_file", ""}, "Failed To Open New Progress File\nCheck permissions on file []\n"},
+        {{"progress_file", "run.log", "append_progress_file", ""},
+         "Failed To Append Progress File [] (dosnt exists)\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        DeleteFileA(confirm_file().c_str());
+        Words words = {GetParam()->input, GetParam()->output};
+        words.insert(words.end(), c.words.begin(), c.words.end());
+        words.insert(words.end(), {"confirm", "5", "confirm", "6"});
+        ProgramRun r = run(words);
+        EXPECT_EQ(r.exit_code, 3u);
+        EXPECT_EQ(r.console, eol(c.line));
+        EXPECT_EQ(read_binary(confirm_file()), eol("13\n"));
+        EXPECT_FALSE(path_exists(tmp_ + "\\qv_confirm6"));
+        EXPECT_EQ(starts(), "");
+        EXPECT_EQ(read_binary(work(GetParam()->input)), "part data\n");
+        EXPECT_FALSE(path_exists(work(GetParam()->output)));
+        EXPECT_FALSE(path_exists(work("run.log")));
+        EXPECT_FALSE(path_exists(log_path()));
+    }
 }
 
 // A progress file that would take one of the run's files, or an output that
