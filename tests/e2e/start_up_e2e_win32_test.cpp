@@ -137,6 +137,7 @@ TEST_P(StartUpE2E, FilesOfTheRunTakenStopTheRunAndTouchNothing) {
         {{out, "Env_File", "s.env", "progress_file", "s.env"},
          false,
          progress("s.env", "env_file")},
+        {{out, "Mask", "m.msk", "progress_file", "m.msk"}, false, progress("m.msk", "mask")},
         {{out}, true, progress(work(in), "input")},
         {{".\\" + in},
          false,
@@ -463,6 +464,7 @@ TEST_P(StartUpE2E, EnvironmentValuesTheCodePageCannotHoldStopTheRun) {
         std::string value;  // UTF-8
         Words words;        // before confirm 5
         bool inbridge_only;
+        bool confirm = true;  // false: the two paths alone, no option word
     };
     const Case cases[] = {
         {"QVC_PROG_FILE", work("d" + alpha + "t" + alpha + ".log"), {in, out}, false},
@@ -478,26 +480,29 @@ TEST_P(StartUpE2E, EnvironmentValuesTheCodePageCannotHoldStopTheRun) {
          scratch_.file("w" + alpha),
          {"pkg.stpxZ", out, "progress_file", "run.log"},
          true},
+        {"QV_TEMP_DIR", scratch_.file("w" + alpha), {"pkg.stpxZ", out}, true, false},
     };
     for (const Case& c : cases) {
         if (c.inbridge_only && GetParam() != &kInbridgeTexts)
             continue;
-        SCOPED_TRACE(c.variable);
+        SCOPED_TRACE(std::string(c.variable) + " " + c.words.back());
         DeleteFileA(confirm_file().c_str());
         ScopedWideEnv env(c.variable, c.value);
         Words words = c.words;
-        words.insert(words.end(), {"confirm", "5"});
+        if (c.confirm)
+            words.insert(words.end(), {"confirm", "5"});
         ProgramRun r = run(words);
         EXPECT_EQ(r.exit_code, 3u);
         EXPECT_EQ(r.console, eol("Error: Environment variable " + std::string(c.variable) +
                                  " cannot be held in the code page - run stopped\n"));
         // No confirm file can be named through a TEMP that cannot be held.
         EXPECT_EQ(read_binary(confirm_file()),
-                  std::string(c.variable) == "TEMP" ? "" : eol("13\n"));
+                  std::string(c.variable) == "TEMP" || !c.confirm ? "" : eol("13\n"));
         EXPECT_FALSE(path_exists(tmp_ + "\\ta\\qv_confirm5"));
         EXPECT_EQ(starts(), "");
         EXPECT_EQ(read_binary(work("data.log")), "the user's data\n");
         EXPECT_EQ(read_binary(sab + "\\" + GetParam()->default_log), "the user's log\n");
+        EXPECT_EQ(read_binary(work("pkg.stpxZ")), "a packed package\n");
         EXPECT_FALSE(path_exists(work("run.log")));
         EXPECT_FALSE(path_exists(log_path()));
         EXPECT_FALSE(path_exists(work(out)));
