@@ -26,8 +26,9 @@ char* intermediate_path(const char* output);
 // print_error and 1 added to error_count, so that the footer never reports the
 // run as a success; nothing is deleted then. A leftover that a delete by
 // name would not remove itself (name_removal: a link the platform shows as
-// the file it leads to) is not deleted and stops the stages as one that
-// cannot be deleted.
+// the file it leads to), or that cannot be judged (its folder also holds its
+// name in another letter case), is not deleted and stops the stages as one
+// that cannot be deleted.
 int prepare_intermediate(const char* intermediate, const std::vector<CommandLineFile>& files);
 
 // Deletes the intermediate file unless the debug option is on; a missing file

@@ -125,7 +125,8 @@ TEST_F(Intermediate, LeftoverThatCannotBeDeletedRunsNoStage) {
 // shows the link as one (Windows), deleting it removes the link alone; where
 // it shows the link as the file it leads to (Wine), deleting it would delete
 // that file, so the leftover stays and no stage runs. So it goes for a link
-// whose target is missing, which a stage would write through.
+// whose target is missing, which a stage would write through, and for a
+// link to a file whose name differs from the link's only in letter case.
 TEST_F(Intermediate, LeftoverLinkIsNeverDeletedThroughIt) {
     std::string doc = scratch_.write("important.doc", "the user's document");
     std::string znt = scratch_.file("part.znt");
@@ -133,20 +134,36 @@ TEST_F(Intermediate, LeftoverLinkIsNeverDeletedThroughIt) {
     // target is missing.
     scratch_.write("part.stp", "the user's input");
     scratch_.write("part.prt", "an earlier output");
+    struct Case {
+        const char* target;
+        const char* content;  // none: the target is missing
+    };
+    const Case cases[] = {
+        {"important.doc", "the user's document"},
+        {"gone.doc", nullptr},
+        {"PART.ZNT", "the user's file"},
+    };
     std::string expected;
-    for (bool dangling : {false, true}) {
-        SCOPED_TRACE(dangling ? "target missing" : "target there");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
         error_count = 0;
+        const std::string target = scratch_.file(c.target);
+        if (c.content)
+            write_binary(target, c.content);
         {
-            FileLink link(znt, dangling ? scratch_.file("gone.doc") : doc);
+            FileLink link(znt, target);
             ASSERT_TRUE(link.made());
-            if (dangling)
+            if (!c.content)
                 link.dangle();
             const bool shown_as_link = is_link(znt);
             EXPECT_EQ(prepare_intermediate(znt.c_str(), files_of("part.stp", "part.prt")),
                       shown_as_link ? 1 : 0);
             EXPECT_EQ(read_binary(doc), "the user's document");
-            EXPECT_FALSE(path_exists(scratch_.file("gone.doc")));
+            if (c.content) {
+                EXPECT_EQ(read_binary(target), c.content);
+            } else {
+                EXPECT_FALSE(path_exists(target));
+            }
             if (shown_as_link) {
                 EXPECT_FALSE(entry_exists(znt));
             } else {
@@ -162,6 +179,10 @@ TEST_F(Intermediate, LeftoverLinkIsNeverDeletedThroughIt) {
     ASSERT_TRUE(folder_link.made());
     scratch_.write("sub\\part.znt", "stale");
     EXPECT_EQ(prepare_intermediate("link\\sub\\part.znt", files_of("part.stp", "part.prt")), 1);
+    EXPECT_FALSE(path_exists(scratch_.file("sub\\part.znt")));
+    // So is one reached in another letter case.
+    scratch_.write("sub\\part.znt", "stale");
+    EXPECT_EQ(prepare_intermediate("sub\\PART.ZNT", files_of("part.stp", "part.prt")), 1);
     EXPECT_FALSE(path_exists(scratch_.file("sub\\part.znt")));
 }
 

@@ -12,6 +12,12 @@
 
 namespace {
 
+// A path that names a file, or none: an empty path takes no file (opening it
+// fails with its own lines).
+const char* named(const char* path) {
+    return path && path[0] != '\0' ? path : nullptr;
+}
+
 bool fits(const char* path) {
     if (!path || path_fits(path))
         return true;
@@ -28,7 +34,7 @@ bool all_paths_fit(const char* progress, const std::vector<std::string>& stages_
     if (!fits(progress))
         return false;
     for (const std::string& path : stages_progress) {
-        if (!fits(path.c_str()))
+        if (!fits(named(path.c_str())))
             return false;
     }
     return fits(intermediate);
@@ -59,12 +65,6 @@ bool progress_apart(const char* progress, const char* intermediate) {
     }
     return !intermediate ||
            names_apart("Progress", progress, intermediate, "intermediate", "run stopped");
-}
-
-// A path that names a file, or none: an empty path takes no file (opening it
-// fails with its own lines).
-const char* named(const char* path) {
-    return path && path[0] != '\0' ? path : nullptr;
 }
 
 }  // namespace

@@ -23,10 +23,11 @@
 // - progress_path, then each path of `stages_progress`, names no file of
 //   command_line_files and not the intermediate file.
 // "Names" is same_file, so another name for a file counts, and a pair that
-// cannot be told apart counts as one file. With fewer than three words (the
-// usage path) there is no output and no intermediate file. Otherwise 0,
-// after one line on the console through print_screen that names the path;
-// nothing is opened or written.
+// cannot be told apart counts as one file. An empty path names no file and
+// is passed over: opening it fails with its own lines. With fewer than three
+// words (the usage path) there is no output and no intermediate file.
+// Otherwise 0, after one line on the console through print_screen that names
+// the path; nothing is opened or written.
 int run_files_apart(int32_t argc, const char* const* argv,
                     const std::vector<std::string>& stages_progress);
 

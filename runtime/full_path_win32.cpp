@@ -205,6 +205,31 @@ std::wstring final_path(HANDLE handle) {
     return path;
 }
 
+// Whether the folder of `full` lists exactly one entry of its last name,
+// letter case ignored. Names are judged ignoring case, so twins that differ
+// only in case (a host folder under Wine may hold out.znt beside OUT.ZNT)
+// cannot be told apart, and a search by the name may find either. False
+// when the folder cannot be listed.
+bool sole_entry_of_its_name(const std::wstring& full) {
+    std::wstring folder, name;
+    split_last_name(full, &folder, &name);
+    std::wstring pattern = long_name(folder);
+    if (!is_separator(pattern.back()))
+        pattern += L'\\';
+    pattern += L'*';
+    WIN32_FIND_DATAW entry;
+    HANDLE search = FindFirstFileW(pattern.c_str(), &entry);
+    if (search == INVALID_HANDLE_VALUE)
+        return false;
+    size_t count = 0;
+    do {
+        if (equal_ignoring_case(entry.cFileName, name))
+            count++;
+    } while (FindNextFileW(search, &entry));
+    FindClose(search);
+    return count == 1;
+}
+
 // Whether the entry at `full`, which the platform shows as no link, is the
 // file its handle leads to: the handle's final path is its folder's final
 // path and its own last name. Wine shows a host symbolic link to a file as
@@ -318,14 +343,14 @@ NameRemoval name_removal(const char* path) {
                                                        : NameRemoval::kUnsafe;
     // A link the platform shows as one is deleted itself, never its target.
     if (attributes & FILE_ATTRIBUTE_REPARSE_POINT)
-        return NameRemoval::kItself;
+        return sole_entry_of_its_name(full) ? NameRemoval::kItself : NameRemoval::kUnsafe;
     HANDLE file = open_entry(name);
     if (file == INVALID_HANDLE_VALUE)
         return NameRemoval::kUnsafe;
     NameRemoval removal = NameRemoval::kUnsafe;
     if (GetFileType(file) != FILE_TYPE_DISK)
         removal = NameRemoval::kNothing;
-    else if (leads_to_itself(full, file))
+    else if (sole_entry_of_its_name(full) && leads_to_itself(full, file))
         removal = NameRemoval::kItself;
     CloseHandle(file);
     return removal;

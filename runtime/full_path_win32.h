@@ -62,13 +62,16 @@ enum class NameRemoval {
     // A link the platform shows as the file it leads to, whose deletion
     // deletes that file (Wine 8 shows a host symbolic link so), a link whose
     // target is missing that it shows as nothing, or an entry that cannot be
-    // judged.
+    // judged, such as one whose folder holds another entry of that name in
+    // another letter case.
     kUnsafe,
 };
 
 // What a delete by name would remove at `path`: the platform shows a link as
 // such (its reparse point attribute) or shows an entry whose handle's final
-// path is its folder's final path and its own last name.
+// path is its folder's final path and its own last name. Names are compared
+// ignoring letter case, so in either case only when its folder lists no
+// other entry of that name in another case.
 NameRemoval name_removal(const char* path);
 
 // Path text read in an explicit code page (CP_ACP for the platform's own

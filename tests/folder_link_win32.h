@@ -51,6 +51,41 @@ inline bool entry_exists(const std::string& path) {
     return true;
 }
 
+// The folder of a path and its last name.
+inline void split_path(const std::string& path, std::string* folder, std::string* name) {
+    const size_t cut = path.find_last_of("\\/");
+    *folder = cut == std::string::npos ? "." : path.substr(0, cut);
+    *name = cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+// The host path of a file link's name under Wine, its last name as written:
+// Wine gives a name that differs from an existing entry's only in letter
+// case as that entry's. Empty elsewhere.
+inline std::string host_link_path(const std::string& link) {
+    std::string folder, name;
+    split_path(link, &folder, &name);
+    const std::string host_folder = wine_host_path(folder);
+    return host_folder.empty() ? "" : host_folder + "/" + name;
+}
+
+// Whether path's folder lists an entry of exactly path's last name, letter
+// case included, so that a link beside a file whose name differs only in
+// case is told from that file.
+inline bool listed_as_is(const std::string& path) {
+    std::string folder, name;
+    split_path(path, &folder, &name);
+    WIN32_FIND_DATAA entry;
+    HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &entry);
+    if (search == INVALID_HANDLE_VALUE)
+        return false;
+    bool found = false;
+    do {
+        found = name == entry.cFileName;
+    } while (!found && FindNextFileA(search, &entry));
+    FindClose(search);
+    return found;
+}
+
 // Removes a folder link. Wine cannot; there the host's rm does, and since
 // Wine does not wait for a host program, this waits for the outcome.
 inline void remove_folder_link(const std::string& link) {
@@ -105,26 +140,27 @@ class FileLink {
     FileLink(const std::string& link, const std::string& target) : link_(link), target_(target) {
         ensure_target();
         std::string host_target = wine_host_path(target);
-        std::string host_link = wine_host_path(link);
+        std::string host_link = host_link_path(link);
         if (host_target.empty() || host_link.empty()) {
             CreateSymbolicLinkA(link.c_str(), target.c_str(),
                                 SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE);
         } else {
             run_and_wait("Z:\\bin\\ln -s \"" + host_target + "\" \"" + host_link + "\"");
         }
-        // Wine shows a link to a file as the file itself.
-        made_ = wait_for([&] { return path_exists(link_); });
+        // Wine shows a link to a file as the file itself; its name may
+        // differ from another entry's only in letter case.
+        made_ = wait_for([&] { return path_exists(link_) && listed_as_is(link_); });
     }
     ~FileLink() {
         bool made_target = ensure_target();
         // Wine's DeleteFileA follows the link; the host's rm removes it.
-        std::string host_link = wine_host_path(link_);
+        std::string host_link = host_link_path(link_);
         if (host_link.empty()) {
             DeleteFileA(link_.c_str());
         } else {
             run_and_wait("Z:\\bin\\rm \"" + host_link + "\"");
         }
-        wait_for([&] { return !path_exists(link_); });
+        wait_for([&] { return !listed_as_is(link_); });
         if (made_target)
             DeleteFileA(target_.c_str());
     }

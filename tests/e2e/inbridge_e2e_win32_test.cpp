@@ -568,6 +568,24 @@ TEST_F(InbridgeE2E, IntermediateFileNeverCostsAUserFile) {
              EXPECT_FALSE(path_exists(work("part.prt")));
              link.reset();
          }},
+        // The link's name and its target's differ only in letter case, so
+        // the target's path reads as the link's own ignoring case.
+        {"leftover that is a link to its name in another letter case",
+         [this, &link] {
+             write_binary(work("PART.ZNT"), "the user's file\n");
+             link = std::make_unique<FileLink>(work("part.znt"), work("PART.ZNT"));
+             ASSERT_TRUE(link->made());
+         },
+         {"part.stp", "part.prt"},
+         "Error: Leftover intermediate file [part.znt] cannot be deleted - no stage run\n" +
+             std::string(kCompletion) + footer(kNoData),
+         "",
+         [this, &link] {
+             EXPECT_EQ(file("PART.ZNT"), "the user's file\n");
+             EXPECT_FALSE(path_exists(work("part.prt")));
+             link.reset();
+             EXPECT_EQ(file("PART.ZNT"), "the user's file\n");
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -45,16 +45,35 @@ TEST_P(StartUpE2E, UsageEndsAtStartWithExitCode3) {
 }
 
 TEST_P(StartUpE2E, ProgressFileThatCannotOpenWritesOneConfirmLine) {
-    ProgramRun r = run({GetParam()->input, GetParam()->output, "progress_file", "missing\\run.log",
-                        "confirm", "5", "confirm", "6"});
-    EXPECT_EQ(r.exit_code, 3u);
-    EXPECT_EQ(
-        r.console,
-        eol("Failed To Open New Progress File\nCheck permissions on file [missing\\run.log]\n"));
-    EXPECT_EQ(read_binary(tmp_ + "\\qv_confirm5"), eol("13\n"));
-    EXPECT_FALSE(path_exists(tmp_ + "\\qv_confirm6"));
-    EXPECT_EQ(starts(), "");
-    EXPECT_FALSE(path_exists(work(GetParam()->output)));
+    struct Case {
+        Words words;  // after the input and output, before confirm 5 confirm 6
+        std::string line;
+    };
+    const Case cases[] = {
+        {{"progress_file", "missing\\run.log"},
+         "Failed To Open New Progress File\nCheck permissions on file [missing\\run.log]\n"},
+        // An empty path names no file: opening it fails as for any other.
+        {{"progress_file", ""}, "Failed To Open New Progress File\nCheck permissions on file []\n"},
+        {{"progress_file", "run.log", "append_progress_file", ""},
+         "Failed To Append Progress File [] (dosnt exists)\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        DeleteFileA(confirm_file().c_str());
+        Words words = {GetParam()->input, GetParam()->output};
+        words.insert(words.end(), c.words.begin(), c.words.end());
+        words.insert(words.end(), {"confirm", "5", "confirm", "6"});
+        ProgramRun r = run(words);
+        EXPECT_EQ(r.exit_code, 3u);
+        EXPECT_EQ(r.console, eol(c.line));
+        EXPECT_EQ(read_binary(confirm_file()), eol("13\n"));
+        EXPECT_FALSE(path_exists(tmp_ + "\\qv_confirm6"));
+        EXPECT_EQ(starts(), "");
+        EXPECT_EQ(read_binary(work(GetParam()->input)), "part data\n");
+        EXPECT_FALSE(path_exists(work(GetParam()->output)));
+        EXPECT_FALSE(path_exists(work("run.log")));
+        EXPECT_FALSE(path_exists(log_path()));
+    }
 }
 
 // A progress file that would take one of the run's files, or an output that
@@ -118,6 +137,7 @@ TEST_P(StartUpE2E, FilesOfTheRunTakenStopTheRunAndTouchNothing) {
         {{out, "Env_File", "s.env", "progress_file", "s.env"},
          false,
          progress("s.env", "env_file")},
+        {{out, "Mask", "m.msk", "progress_file", "m.msk"}, false, progress("m.msk", "mask")},
         {{out}, true, progress(work(in), "input")},
         {{".\\" + in},
          false,
@@ -444,6 +464,7 @@ TEST_P(StartUpE2E, EnvironmentValuesTheCodePageCannotHoldStopTheRun) {
         std::string value;  // UTF-8
         Words words;        // before confirm 5
         bool inbridge_only;
+        bool confirm = true;  // false: the two paths alone, no option word
     };
     const Case cases[] = {
         {"QVC_PROG_FILE", work("d" + alpha + "t" + alpha + ".log"), {in, out}, false},
@@ -459,26 +480,29 @@ TEST_P(StartUpE2E, EnvironmentValuesTheCodePageCannotHoldStopTheRun) {
          scratch_.file("w" + alpha),
          {"pkg.stpxZ", out, "progress_file", "run.log"},
          true},
+        {"QV_TEMP_DIR", scratch_.file("w" + alpha), {"pkg.stpxZ", out}, true, false},
     };
     for (const Case& c : cases) {
         if (c.inbridge_only && GetParam() != &kInbridgeTexts)
             continue;
-        SCOPED_TRACE(c.variable);
+        SCOPED_TRACE(std::string(c.variable) + " " + c.words.back());
         DeleteFileA(confirm_file().c_str());
         ScopedWideEnv env(c.variable, c.value);
         Words words = c.words;
-        words.insert(words.end(), {"confirm", "5"});
+        if (c.confirm)
+            words.insert(words.end(), {"confirm", "5"});
         ProgramRun r = run(words);
         EXPECT_EQ(r.exit_code, 3u);
         EXPECT_EQ(r.console, eol("Error: Environment variable " + std::string(c.variable) +
                                  " cannot be held in the code page - run stopped\n"));
         // No confirm file can be named through a TEMP that cannot be held.
         EXPECT_EQ(read_binary(confirm_file()),
-                  std::string(c.variable) == "TEMP" ? "" : eol("13\n"));
+                  std::string(c.variable) == "TEMP" || !c.confirm ? "" : eol("13\n"));
         EXPECT_FALSE(path_exists(tmp_ + "\\ta\\qv_confirm5"));
         EXPECT_EQ(starts(), "");
         EXPECT_EQ(read_binary(work("data.log")), "the user's data\n");
         EXPECT_EQ(read_binary(sab + "\\" + GetParam()->default_log), "the user's log\n");
+        EXPECT_EQ(read_binary(work("pkg.stpxZ")), "a packed package\n");
         EXPECT_FALSE(path_exists(work("run.log")));
         EXPECT_FALSE(path_exists(log_path()));
         EXPECT_FALSE(path_exists(work(out)));
